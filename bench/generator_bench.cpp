@@ -15,7 +15,6 @@
 
 #include "bench_school.h"
 #include "generator/run_control.h"
-#include "model/occupancy_index.h"
 #include "storage/stored_image.h"
 
 namespace jadvalon::bench {
@@ -65,7 +64,6 @@ struct Bench {
   LanguageTable texts;
   SilentPrompter prompter;
   Project project{texts, prompter};
-  OccupancyIndex index;
 
   void reset(const TLoyiha& image) {
     project.replaceImage(image);
@@ -89,7 +87,7 @@ void fullRun(benchmark::State& state, const TLoyiha* image, int level, bool room
   for (auto _ : state) {
     state.PauseTiming();
     bench.reset(*image);
-    RunControl run(bench.project, bench.index);
+    RunControl run(bench.project);
     stepMs.clear();
     state.ResumeTiming();
     run.start(options);
@@ -113,10 +111,10 @@ void earlyStep(benchmark::State& state, const TLoyiha* image, int level) {
   Bench bench;
   GeneratorOptions options;
   options.level = level;
-  auto run = std::make_unique<RunControl>(bench.project, bench.index);
+  auto run = std::make_unique<RunControl>(bench.project);
   auto restart = [&] {
     bench.reset(*image);
-    run = std::make_unique<RunControl>(bench.project, bench.index);
+    run = std::make_unique<RunControl>(bench.project);
     run->start(options);
     for (int i = 0; i < 20; ++i) run->step();
   };

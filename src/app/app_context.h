@@ -1,6 +1,6 @@
 // Everything the windows share: the program folder, the language table, the one project with
-// its storage and undo history, the look, and the ways the program reaches the desktop (file
-// dialogs, opening a document), which tests replace.
+// its storage, the look, and the ways the program reaches the desktop (file dialogs, opening a
+// document), which tests replace.
 #pragma once
 
 #include <QString>
@@ -18,17 +18,17 @@
 #include "model/project.h"
 #include "storage/program_folder.h"
 #include "storage/project_storage.h"
-#include "storage/undo_history.h"
 
 namespace jadvalon {
 
 struct AppContext {
+  // Gives the project its snapshot files in the temp folder of `programFolder`.
   explicit AppContext(ProgramFolder programFolder);
   AppContext(const AppContext&) = delete;
   AppContext& operator=(const AppContext&) = delete;
 
-  // The version the update check compares with the server's.
-  static QString version() { return QStringLiteral("2.3.1.19"); }
+  // The version the update check compares with the server's: the project's version in CMake.
+  static QString version();
 
   ProgramFolder folder;
   LanguageTable table;
@@ -36,7 +36,6 @@ struct AppContext {
   DialogPrompter prompter{texts};
   Project project{table, prompter};
   ProjectStorage storage{project, folder};
-  UndoHistory undo{folder.temp()};
   LanguageFiles languages{folder.languages()};
   IconSet icons{folder.icons()};
   StyleManager styles{folder.styleIndex(), icons};

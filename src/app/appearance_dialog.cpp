@@ -7,22 +7,25 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
+#include "app/style_manager.h"
 #include "app/tf_xabar.h"
+#include "app/ui_texts.h"
 #include "i18n/lines.h"
 
 namespace jadvalon {
 
-AppearanceDialog::AppearanceDialog(AppContext& app, QWidget* parent) : QDialog(parent), app_(app) {
+AppearanceDialog::AppearanceDialog(StyleManager& styles, IconSet& icons, const UiTexts& texts,
+                                   QWidget* parent)
+    : QDialog(parent), styleManager_(styles), icons_(icons), texts_(texts) {
   setObjectName(QStringLiteral("appearanceDialog"));
-  const UiTexts& t = app.texts;
+  const UiTexts& t = texts_;
   setWindowTitle(t.title(lines::kMenuAppearance));
 
   auto* styleLabel = new QLabel(t.text(lines::kStyleListLabel), this);
   styles_ = new QListWidget(this);
   styles_->setObjectName(QStringLiteral("styleList"));
   for (int i = 0; i < StyleCatalogue::count(); ++i) styles_->addItem(StyleCatalogue::at(i).name);
-  styles_->setCurrentRow(app.styles.current());
+  styles_->setCurrentRow(styleManager_.current());
   styles_->setMinimumSize(240, 300);
   styleLabel->setBuddy(styles_);
   connect(styles_, &QListWidget::currentRowChanged, this, &AppearanceDialog::applyStyle);
@@ -33,7 +36,7 @@ AppearanceDialog::AppearanceDialog(AppContext& app, QWidget* parent) : QDialog(p
     auto* picture = new QToolButton(sets);
     picture->setObjectName(QStringLiteral("iconSetPicture%1").arg(k));
     picture->setIconSize(QSize(32, 32));
-    picture->setIcon(QIcon(app.icons.pictureOf(k, QStringLiteral("32x32/Sinf.bmp"))));
+    picture->setIcon(QIcon(icons_.pictureOf(k, QStringLiteral("32x32/Sinf.bmp"))));
     picture->setMinimumSize(48, 48);
     picture->setCheckable(true);
     auto* radio = new QRadioButton(QString::number(k + 1), sets);
@@ -45,11 +48,11 @@ AppearanceDialog::AppearanceDialog(AppContext& app, QWidget* parent) : QDialog(p
     // A click on a picture picks its set like its radio button.
     connect(picture, &QToolButton::clicked, radio, [radio] { radio->setChecked(true); });
     connect(radio, &QRadioButton::toggled, this, [this, k](bool on) {
-      if (on && app_.icons.current() != k) app_.icons.select(k);
+      if (on && icons_.current() != k) icons_.select(k);
     });
   }
-  connect(&app.icons, &IconSet::changed, this, &AppearanceDialog::showIconSet);
-  showIconSet(app.icons.current());
+  connect(&icons_, &IconSet::changed, this, &AppearanceDialog::showIconSet);
+  showIconSet(icons_.current());
 
   auto* ok = new QPushButton(t.text(lines::kOk), this);
   ok->setObjectName(QStringLiteral("Btok"));
@@ -79,10 +82,13 @@ void AppearanceDialog::showIconSet(int set) {
 
 void AppearanceDialog::applyStyle(int position) {
   if (position < 0) return;
-  if (!app_.styles.apply(position)) {
-    TFxabar::showMessage(this, app_.texts,
-                         app_.texts.text(lines::kSettingNotSaved) + QLatin1Char('\n') +
-                             QString::fromStdString(app_.styles.indexFile().string()));
+  // The style is applied even when it could not be remembered: nothing is lost but the choice
+  // for the next start.
+  if (!styleManager_.apply(position)) {
+    TFxabar::showMessage(this, texts_,
+                         texts_.text(lines::kSettingNotSaved) + QLatin1Char('\n') +
+                             QString::fromStdString(styleManager_.indexFile().string()),
+                         Severity::Warning);
   }
 }
 

@@ -10,13 +10,16 @@
 
 namespace jadvalon {
 
-struct AppContext;
+class IconSet;
+class StyleManager;
+class UiTexts;
 
 class AppearanceDialog : public QDialog {
   Q_OBJECT
 
  public:
-  AppearanceDialog(AppContext& app, QWidget* parent = nullptr);
+  AppearanceDialog(StyleManager& styles, IconSet& icons, const UiTexts& texts,
+                   QWidget* parent = nullptr);
 
   QListWidget* styleList() const { return styles_; }
 
@@ -24,7 +27,9 @@ class AppearanceDialog : public QDialog {
   void showIconSet(int set);
   void applyStyle(int position);
 
-  AppContext& app_;
+  StyleManager& styleManager_;
+  IconSet& icons_;
+  const UiTexts& texts_;
   QListWidget* styles_ = nullptr;
   std::array<QToolButton*, 4> pictures_{};
   std::array<QRadioButton*, 4> radios_{};

@@ -8,11 +8,14 @@
 
 namespace jadvalon {
 
+class StyleManager;
+
 class BackgroundPanel : public QWidget {
   Q_OBJECT
 
  public:
-  explicit BackgroundPanel(QWidget* parent = nullptr) : QWidget(parent) {}
+  // Takes the highlight colour of every style the manager applies.
+  explicit BackgroundPanel(const StyleManager& styles, QWidget* parent = nullptr);
   void setColour(const QColor& colour);
   QColor colour() const { return colour_; }
 
@@ -20,6 +23,7 @@ class BackgroundPanel : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  const StyleManager& styles_;
   QColor colour_{Qt::white};
 };
 

@@ -9,7 +9,7 @@ namespace jadvalon {
 
 CommonDialog::CommonDialog(QWidget* parent, const QString& title, const QString& text,
                            QStyle::StandardPixmap picture)
-    : QDialog(parent) {
+    : QDialog(parent), picture_(picture) {
   setWindowTitle(title);
   setModal(true);
   auto* body = new QHBoxLayout;

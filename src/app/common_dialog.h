@@ -15,6 +15,8 @@ class CommonDialog : public QDialog {
 
  public:
   QString text() const;
+  // The standard picture beside the text (information, warning, error or question).
+  QStyle::StandardPixmap picture() const { return picture_; }
 
  protected:
   CommonDialog(QWidget* parent, const QString& title, const QString& text,
@@ -23,6 +25,7 @@ class CommonDialog : public QDialog {
   QPushButton* addButton(const char* objectName, const QString& caption, int result);
 
  private:
+  QStyle::StandardPixmap picture_;
   QLabel* text_ = nullptr;
   QHBoxLayout* buttons_ = nullptr;
 };

@@ -6,8 +6,8 @@
 
 namespace jadvalon {
 
-void DialogPrompter::message(const std::string& text) {
-  TFxabar::showMessage(parent_, texts_, QString::fromStdString(text));
+void DialogPrompter::message(const std::string& text, Severity severity) {
+  TFxabar::showMessage(parent_, texts_, QString::fromStdString(text), severity);
 }
 
 bool DialogPrompter::confirm(const std::string& text) {

@@ -17,7 +17,7 @@ class DialogPrompter : public Prompter {
   // The window the dialogs are centred on (none before the main window exists).
   void setParentWindow(QWidget* window) { parent_ = window; }
 
-  void message(const std::string& text) override;
+  void message(const std::string& text, Severity severity) override;
   bool confirm(const std::string& text) override;
 
  private:

@@ -45,7 +45,9 @@ QString FileCommands::suggestedFolder() const {
   return QDir::homePath();
 }
 
-void FileCommands::tell(const QString& text) { TFxabar::showMessage(window_, app_.texts, text); }
+void FileCommands::tell(const QString& text, Severity severity) {
+  TFxabar::showMessage(window_, app_.texts, text, severity);
+}
 
 QString FileCommands::unsavedChangesQuestion() const {
   return quoted(QString::fromStdString(app_.project.displayName())) + QLatin1Char(' ') +
@@ -70,9 +72,7 @@ bool FileCommands::settleUnsavedChanges() {
 void FileCommands::newProject() {
   if (!settleUnsavedChanges()) return;
   if (!app_.storage.newFromTemplate()) return;  // the storage has said why
-  emit captionChanged();
   emit projectShown(kSchoolTab);
-  app_.undo.clear();
 }
 
 void FileCommands::scheduleRequests() {
@@ -113,9 +113,7 @@ void FileCommands::requestSaveAs() {
 bool FileCommands::save() {
   const std::string path = app_.project.path();
   if (path.empty()) return saveAs();
-  const bool saved = app_.storage.save(path);
-  emit captionChanged();
-  return saved;
+  return app_.storage.save(path);
 }
 
 bool FileCommands::saveAs() {
@@ -134,16 +132,14 @@ bool FileCommands::saveAs() {
         quoted(QFileInfo(target).fileName()) + app_.texts.text(lines::kOverwriteQuestion);
     if (!TFmaylimi::ask(window_, app_.texts, question)) return false;
   }
-  const bool saved = app_.storage.save(toPath(target));
-  emit captionChanged();
-  if (saved) app_.undo.clear();
-  return saved;
+  // Under a new name the storage ends the undo history: its snapshots belong to the old file.
+  return app_.storage.save(toPath(target), SaveKind::NewName);
 }
 
 void FileCommands::runOpenDialog() {
   const QString chosen = app_.files->fileToOpen(window_, suggestedFolder());
   if (chosen.isEmpty()) return;
-  if (openChosen(chosen)) app_.undo.clear();
+  openChosen(chosen);
 }
 
 bool FileCommands::openChosen(const QString& chosen) {
@@ -155,11 +151,11 @@ bool FileCommands::openChosen(const QString& chosen) {
     path = chosen;
   } else {
     tell(app_.texts.text(lines::kFileNotFoundHead) + QLatin1Char('\n') +
-         quoted(QFileInfo(chosen).fileName()) + app_.texts.text(lines::kFileNotFoundTail));
+             quoted(QFileInfo(chosen).fileName()) + app_.texts.text(lines::kFileNotFoundTail),
+         Severity::Warning);
     return false;
   }
   if (!app_.storage.open(toPath(path))) return false;  // the storage has said why
-  emit captionChanged();
   emit projectShown(kSchoolTab);
   return true;
 }
@@ -167,12 +163,12 @@ bool FileCommands::openChosen(const QString& chosen) {
 void FileCommands::openLastProject(const QString& path) {
   if (!isFile(path)) {
     tell(app_.texts.text(lines::kFileNotFoundHead) + QLatin1Char('\n') +
-         quoted(QFileInfo(path).fileName()) + app_.texts.text(lines::kFileNotFoundTail));
+             quoted(QFileInfo(path).fileName()) + app_.texts.text(lines::kFileNotFoundTail),
+         Severity::Warning);
     return;
   }
   if (!settleUnsavedChanges()) return;
   if (!app_.storage.open(toPath(path), /*resetBranchNumbers=*/false)) return;
-  emit captionChanged();
   emit projectShown(kSchoolTab);
 }
 
@@ -186,9 +182,7 @@ void FileCommands::showExamples() {
 }
 
 bool FileCommands::openExample(const QString& fileName) {
-  app_.undo.clear();
   if (!app_.storage.openExample(fileName.toStdString())) return false;
-  emit captionChanged();
   emit projectShown(kTimetableTab);
   return true;
 }

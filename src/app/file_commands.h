@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTimer>
 
+#include "model/prompter.h"
+
 namespace jadvalon {
 
 struct AppContext;
@@ -51,15 +53,13 @@ class FileCommands : public QObject {
  signals:
   // A project is open now: the main page control is to be shown at that tab.
   void projectShown(int tab);
-  // Path or display name changed.
-  void captionChanged();
 
  private:
   void serveRequests();
   void scheduleRequests();
   QString extension() const;
   QString suggestedFolder() const;
-  void tell(const QString& text);
+  void tell(const QString& text, Severity severity);
 
   AppContext& app_;
   QWidget* window_;

@@ -20,6 +20,7 @@ PlaceholderPage::PlaceholderPage(const QString& objectName, const UiTexts& texts
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(note_);
   retranslate();
+  connect(&texts_, &UiTexts::changed, this, &PlaceholderPage::retranslate);
 }
 
 void PlaceholderPage::retranslate() { note_->setText(texts_.text(lines::kPageNotReady)); }

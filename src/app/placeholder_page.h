@@ -13,6 +13,7 @@ class PlaceholderPage : public QWidget {
   Q_OBJECT
 
  public:
+  // Relabels itself when the texts change.
   PlaceholderPage(const QString& objectName, const UiTexts& texts, QWidget* parent = nullptr);
   void retranslate();
 

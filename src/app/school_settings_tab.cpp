@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/app_context.h"
+#include "app/ui_texts.h"
 #include "i18n/lines.h"
+#include "i18n/qt/icon_set.h"
+#include "model/project.h"
 #include "model/text_codec.h"
 
 namespace jadvalon {
@@ -16,51 +18,7 @@ namespace {
 
 constexpr int kShiftCount = 3;
 
-// Fields the six detail edits write, with their capacities.
-enum class Detail { Institution, Director, Town, AcademicYear, Deputy, Psychologist };
-
 std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
-
-void storeDetailText(TLoyiha& image, Detail detail, const std::string& text) {
-  switch (detail) {
-    case Detail::Institution:
-      storeText(image.header.institution, text);
-      break;
-    case Detail::Director:
-      storeText(image.header.director, text);
-      break;
-    case Detail::Town:
-      storeText(image.header.town, text);
-      break;
-    case Detail::AcademicYear:
-      storeText(image.header.academicYear, text);
-      break;
-    case Detail::Deputy:
-      storeText(image.teachers[kDeputyDirectorSlot].name, text);
-      break;
-    case Detail::Psychologist:
-      storeText(image.teachers[kPsychologistSlot].name, text);
-      break;
-  }
-}
-
-std::string detailText(const TLoyiha& image, Detail detail) {
-  switch (detail) {
-    case Detail::Institution:
-      return loadText(image.header.institution);
-    case Detail::Director:
-      return loadText(image.header.director);
-    case Detail::Town:
-      return loadText(image.header.town);
-    case Detail::AcademicYear:
-      return loadText(image.header.academicYear);
-    case Detail::Deputy:
-      return loadText(image.teachers[kDeputyDirectorSlot].name);
-    case Detail::Psychologist:
-      return loadText(image.teachers[kPsychologistSlot].name);
-  }
-  return {};
-}
 
 void focusAndSelect(QWidget* widget) {
   widget->setFocus(Qt::OtherFocusReason);
@@ -77,8 +35,9 @@ const int kDetailLabelLines[] = {lines::kSchoolInstitutionLabel, lines::kSchoolD
 
 }  // namespace
 
-SchoolSettingsTab::SchoolSettingsTab(AppContext& app, QWidget* parent)
-    : QWidget(parent), app_(app) {
+SchoolSettingsTab::SchoolSettingsTab(Project& project, const UiTexts& texts, const IconSet& icons,
+                                     QWidget* parent)
+    : QWidget(parent), project_(project), texts_(texts), icons_(icons) {
   setObjectName(QStringLiteral("TabSheet1"));
 
   auto* buttons = new QVBoxLayout;
@@ -151,15 +110,18 @@ SchoolSettingsTab::SchoolSettingsTab(AppContext& app, QWidget* parent)
   for (std::size_t p = 0; p + 1 < dv_.size(); ++p) chainEnter(dv_[p], dv_[p + 1]);
   connect(dv_.back(), &QLineEdit::returnPressed, this, &SchoolSettingsTab::finished);
 
-  subscription_ = app_.project.subscribe([this](ProjectChange change) {
-    if (change == ProjectChange::ImageReplaced) fillFromProject();
+  // The up-downs follow every read, so that a click on one never stores the numbers of the
+  // project that was open before. The tab's own edits are not echoed back: refilling an edit
+  // while it is typed in would move its cursor.
+  subscription_ = project_.subscribe([this](const ChangeEvent& event) {
+    if (std::holds_alternative<change::ImageReplaced>(event)) fillFromProject();
   });
+  connect(&texts_, &UiTexts::changed, this, &SchoolSettingsTab::retranslate);
+  connect(&icons_, &IconSet::changed, this, &SchoolSettingsTab::reloadPictures);
   retranslate();
   reloadPictures();
   showPage(kDetailsPage);
 }
-
-SchoolSettingsTab::~SchoolSettingsTab() { app_.project.unsubscribe(subscription_); }
 
 QLineEdit* SchoolSettingsTab::addDetailEdit(const char* name, int capacity) {
   auto* edit = new QLineEdit(this);
@@ -279,7 +241,7 @@ void SchoolSettingsTab::chainEnter(QLineEdit* from, QWidget* to) {
 }
 
 void SchoolSettingsTab::retranslate() {
-  const UiTexts& t = app_.texts;
+  const UiTexts& t = texts_;
   const int buttonLines[] = {lines::kSchoolPageDetails, lines::kSchoolPageWorkingDays,
                              lines::kSchoolPageShifts, lines::kSchoolPagePeriodTimes};
   for (int i = 0; i < 4; ++i)
@@ -306,9 +268,9 @@ void SchoolSettingsTab::reloadPictures() {
                                   "32x32/dars_vaqtlari.bmp"};
   for (int i = 0; i < 4; ++i)
     pageButtons_[static_cast<std::size_t>(i)]->setIcon(
-        QIcon(app_.icons.picture(QString::fromLatin1(pictures[i]))));
-  const QPixmap yes = app_.icons.shared(QStringLiteral("yes_no/yes.bmp"));
-  const QPixmap no = app_.icons.shared(QStringLiteral("yes_no/no.bmp"));
+        QIcon(icons_.picture(QString::fromLatin1(pictures[i]))));
+  const QPixmap yes = icons_.shared(QStringLiteral("yes_no/yes.bmp"));
+  const QPixmap no = icons_.shared(QStringLiteral("yes_no/no.bmp"));
   for (ShiftGrid* grid : grids_) grid->setPictures(yes, no);
 }
 
@@ -335,31 +297,29 @@ void SchoolSettingsTab::showShiftPage(int index) {
 
 void SchoolSettingsTab::storeDetail(QLineEdit* edit) {
   QLineEdit* const edits[] = {Emuassasa, Edirektor, Eshahar, Euquv_yil, EUIBDU, EPsixolog};
+  // The edits stand in the order of SchoolDetail.
   for (int i = 0; i < 6; ++i)
     if (edits[i] == edit)
-      storeDetailText(app_.project.edit(), static_cast<Detail>(i), toUtf8(edit->text()));
+      project_.setSchoolDetail(static_cast<SchoolDetail>(i), toUtf8(edit->text()));
 }
 
 void SchoolSettingsTab::storePeriodTime(int period) {
-  storeText(app_.project.edit().header.periodTimes[period - 1],
-            toUtf8(dv_[static_cast<std::size_t>(period - 1)]->text()));
+  project_.setPeriodTime(period, toUtf8(dv_[static_cast<std::size_t>(period - 1)]->text()));
 }
 
 void SchoolSettingsTab::applyWorkingDays() {
   if (filling_) return;
-  const int days = Upish_kuni->value();
-  if (app_.project.image().header.workingDays != days)
-    app_.project.edit().header.workingDays = static_cast<std::uint8_t>(days);
+  project_.setWorkingDays(Upish_kuni->value());
   updateFiveDayNote();
   refreshShiftPages();
 }
 
 void SchoolSettingsTab::updateFiveDayNote() {
-  L22->setVisible(app_.project.image().header.workingDays == 5);
+  L22->setVisible(project_.image().header.workingDays == 5);
 }
 
 void SchoolSettingsTab::refreshShiftPages() {
-  const TLoyihaHeader& header = app_.project.image().header;
+  const TLoyihaHeader& header = project_.image().header;
   for (int s = 0; s < kShiftCount; ++s) {
     ShiftControls& c = shifts_[static_cast<std::size_t>(s)];
     c.firstPeriod->setValueQuietly(header.shifts[s].firstPeriod);
@@ -370,20 +330,20 @@ void SchoolSettingsTab::refreshShiftPages() {
 
 void SchoolSettingsTab::recomputeShift(int shift) {
   const ShiftControls& c = shifts_[static_cast<std::size_t>(shift - 1)];
-  app_.project.setShift(shift, c.firstPeriod->value(), c.lessons->value());
-  const TLoyihaHeader& header = app_.project.image().header;
+  project_.setShift(shift, c.firstPeriod->value(), c.lessons->value());
+  const TLoyihaHeader& header = project_.image().header;
   grids_[static_cast<std::size_t>(shift - 1)]->display(
       header.shifts[shift - 1].grid, std::clamp<int>(header.workingDays, 0, kDays));
 }
 
 void SchoolSettingsTab::showShiftGrids() {
-  const TLoyihaHeader& header = app_.project.image().header;
+  const TLoyihaHeader& header = project_.image().header;
   for (int s = 0; s < kShiftCount; ++s)
     grids_[static_cast<std::size_t>(s)]->display(header.shifts[s].grid, header.workingDays);
 }
 
 void SchoolSettingsTab::fillPeriodTimes() {
-  const TLoyihaHeader& header = app_.project.image().header;
+  const TLoyihaHeader& header = project_.image().header;
   for (int p = 0; p < kPeriods; ++p)
     dv_[static_cast<std::size_t>(p)]->setText(
         QString::fromStdString(loadText(header.periodTimes[p])));
@@ -391,12 +351,10 @@ void SchoolSettingsTab::fillPeriodTimes() {
 
 void SchoolSettingsTab::fillFromProject() {
   filling_ = true;
-  const TLoyiha& image = app_.project.image();
+  const TLoyiha& image = project_.image();
   QLineEdit* const edits[] = {Emuassasa, Edirektor, Eshahar, Euquv_yil, EUIBDU, EPsixolog};
   for (int i = 0; i < 6; ++i)
-    edits[i]->setText(QString::fromStdString(detailText(image, static_cast<Detail>(i))));
-  // The up-downs follow every read, so that a click on one never stores the numbers of the
-  // project that was open before.
+    edits[i]->setText(QString::fromStdString(project_.schoolDetail(static_cast<SchoolDetail>(i))));
   Upish_kuni->setValueQuietly(image.header.workingDays);
   updateFiveDayNote();
   for (int s = 0; s < kShiftCount; ++s) {

@@ -12,10 +12,13 @@
 
 #include "app/shift_grid.h"
 #include "app/up_down_edit.h"
+#include "model/change_notifier.h"
 
 namespace jadvalon {
 
-struct AppContext;
+class IconSet;
+class Project;
+class UiTexts;
 
 class SchoolSettingsTab : public QWidget {
   Q_OBJECT
@@ -26,14 +29,16 @@ class SchoolSettingsTab : public QWidget {
   static constexpr int kShiftsPage = 2;
   static constexpr int kPeriodTimesPage = 3;
 
-  explicit SchoolSettingsTab(AppContext& app, QWidget* parent = nullptr);
-  ~SchoolSettingsTab() override;
+  // Fills itself from every image the project reads, relabels itself when the texts change and
+  // reloads its pictures when the icon set does.
+  SchoolSettingsTab(Project& project, const UiTexts& texts, const IconSet& icons,
+                    QWidget* parent = nullptr);
 
   // Captions, labels and day names of the current language.
   void retranslate();
   // Pictures of the current icon set.
   void reloadPictures();
-  // Everything from the project header: after every read of an image.
+  // Everything from the project header.
   void fillFromProject();
   // Shows page 0..3 of `sahifa2` and draws its button pressed.
   void showPage(int page);
@@ -72,8 +77,10 @@ class SchoolSettingsTab : public QWidget {
   void fillPeriodTimes();
   void showShiftPage(int index);
 
-  AppContext& app_;
-  int subscription_ = 0;
+  Project& project_;
+  const UiTexts& texts_;
+  const IconSet& icons_;
+  Subscription subscription_;
   bool filling_ = false;
 
   std::array<QToolButton*, 4> pageButtons_{};  // sp1, sp2, sp0, sp3

@@ -72,7 +72,7 @@ class Tour {
       shoot(window_, QString::fromLatin1(later[tab - 1]) + QLatin1Char('-') + tag);
     }
     tabs.setCurrentIndex(TFbosh::kSchoolTab);
-    AppearanceDialog dialog(app_, &window_);
+    AppearanceDialog dialog(app_.styles, app_.icons, app_.texts, &window_);
     dialog.show();
     shoot(dialog, QStringLiteral("settings-") + tag);
     dialog.hide();

@@ -6,6 +6,8 @@
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QUrl>
+#include <utility>
+#include <variant>
 
 #include "app/app_context.h"
 #include "app/appearance_dialog.h"
@@ -23,9 +25,8 @@ TFbosh::TFbosh(AppContext& app, QWidget* parent) : QMainWindow(parent), app_(app
   app_.prompter.setParentWindow(this);
   commands_ = new FileCommands(app_, this);
 
-  welcome_ = new WelcomePanel(app_, this);
-  auto* background = new BackgroundPanel(this);
-  background->setObjectName(QStringLiteral("backgroundShape"));
+  welcome_ = new WelcomePanel(app_.texts, app_.icons, this);
+  auto* background = new BackgroundPanel(app_.styles, this);
   auto* centre = new QGridLayout(background);
   centre->addWidget(welcome_, 1, 1);
   centre->setRowStretch(0, 1);
@@ -36,7 +37,7 @@ TFbosh::TFbosh(AppContext& app, QWidget* parent) : QMainWindow(parent), app_(app
 
   Sahifa = new QTabWidget(this);
   Sahifa->setObjectName(QStringLiteral("Sahifa"));
-  schoolTab_ = new SchoolSettingsTab(app_, Sahifa);
+  schoolTab_ = new SchoolSettingsTab(app_.project, app_.texts, app_.icons, Sahifa);
   Sahifa->addTab(schoolTab_, QString());
   const char* const laterNames[] = {"TabSheet2", "TabSheet3", "TabSheet4"};
   for (std::size_t i = 0; i < laterTabs_.size(); ++i) {
@@ -56,28 +57,29 @@ TFbosh::TFbosh(AppContext& app, QWidget* parent) : QMainWindow(parent), app_(app
   connect(welcome_, &WelcomePanel::examplesRequested, commands_, &FileCommands::showExamples);
   connect(welcome_, &WelcomePanel::lastProjectRequested, commands_, &FileCommands::openLastProject);
   connect(commands_, &FileCommands::projectShown, this, &TFbosh::showProject);
-  connect(commands_, &FileCommands::captionChanged, this, &TFbosh::updateCaption);
   connect(schoolTab_, &SchoolSettingsTab::finished, this, [this] {
     Sahifa->setCurrentIndex(kListsTab);
     emit classesListRequested();
   });
-  // The undo history belongs to the timetable tab: leaving it for any other tab ends it.
-  connect(Sahifa, &QTabWidget::currentChanged, this, [this](int index) {
-    if (index != kTimetableTab) app_.undo.clear();
+  connect(Sahifa, &QTabWidget::currentChanged, this, &TFbosh::mainTabChanged);
+  connect(&app_.texts, &UiTexts::changed, this, &TFbosh::retranslate);
+  // The caption names the project: it changes with every image read and every save under a name.
+  subscription_ = app_.project.subscribe([this](const ChangeEvent& event) {
+    if (std::holds_alternative<change::ImageReplaced>(event) ||
+        std::holds_alternative<change::NameChanged>(event))
+      updateCaption();
   });
-  connect(&app_.icons, &IconSet::changed, this, &TFbosh::reloadPictures);
-  connect(&app_.styles, &StyleManager::styleApplied, this, &TFbosh::paintBackground);
-
-  Timer1.setInterval(200);
-  connect(&Timer1, &QTimer::timeout, this, &TFbosh::updateCaption);
 
   resize(1100, 720);
   setMinimumSize(800, 560);
   retranslate();
-  paintBackground();
 }
 
-TFbosh::~TFbosh() { app_.prompter.setParentWindow(nullptr); }
+TFbosh::~TFbosh() {
+  // The tabs go with the window: their removal must not enter or leave the board any more.
+  disconnect(Sahifa, nullptr, this, nullptr);
+  app_.prompter.setParentWindow(nullptr);
+}
 
 void TFbosh::buildMenus() {
   M11 = menuBar()->addMenu(QString());
@@ -154,35 +156,35 @@ void TFbosh::retranslate() {
   const int tabLines[] = {lines::kTabSchool, lines::kTabLists, lines::kTabTimetable,
                           lines::kTabSubstitutions};
   for (int i = 0; i < 4; ++i) Sahifa->setTabText(i, t.text(tabLines[i]));
-  welcome_->retranslate();
-  schoolTab_->retranslate();
-  for (PlaceholderPage* page : laterTabs_) page->retranslate();
-  if (app_.project.displayName().empty()) setWindowTitle(t.text(lines::kMainWindowTitle));
   updateCaption();
-}
-
-void TFbosh::reloadPictures() {
-  welcome_->reloadPictures();
-  schoolTab_->reloadPictures();
-}
-
-void TFbosh::paintBackground() {
-  static_cast<BackgroundPanel*>(welcomeBackground_)->setColour(app_.styles.highlightColour());
 }
 
 void TFbosh::updateCaption() {
   const std::string& name = app_.project.displayName();
-  if (name.empty()) return;
-  const QString caption = QString::fromStdString(name) + QStringLiteral(" - ") +
-                          app_.texts.text(lines::kMainWindowTitle);
-  if (windowTitle() != caption) setWindowTitle(caption);
+  const QString title = app_.texts.text(lines::kMainWindowTitle);
+  setWindowTitle(name.empty() ? title
+                              : QString::fromStdString(name) + QStringLiteral(" - ") + title);
 }
 
 bool TFbosh::isWelcomeShown() const { return central_->currentWidget() == welcomeBackground_; }
 
 void TFbosh::showProject(int tab) {
   central_->setCurrentWidget(Sahifa);
+  if (Sahifa->currentIndex() == tab) {
+    // No tab change follows, yet the image is new and its history was ended with the old one:
+    // the board is entered afresh so that the new project has its first snapshot.
+    if (tab == kTimetableTab) app_.project.enterBoard();
+    return;
+  }
   Sahifa->setCurrentIndex(tab);
+}
+
+void TFbosh::mainTabChanged(int index) {
+  const int left = std::exchange(shownTab_, index);
+  if (index == kTimetableTab)
+    app_.project.enterBoard();
+  else if (left == kTimetableTab)
+    app_.project.leaveBoard();
 }
 
 void TFbosh::showEvent(QShowEvent* event) {
@@ -202,25 +204,25 @@ void TFbosh::startUp() {
       if (std::filesystem::is_directory(folder)) continue;
       TFxabar::showMessage(this, app_.texts,
                            app_.texts.text(lines::kFolderNotCreated) + QLatin1Char('\n') +
-                               QString::fromStdString(folder.string()));
+                               QString::fromStdString(folder.string()),
+                           Severity::Error);
       break;
     }
   }
-  // The remembered look first: it may bring its own icon set, whose pictures load last.
+  // The remembered look first: an icon set it brings along reloads the pictures of every widget.
   app_.styles.apply(app_.styles.rememberedPosition());
   if (hasLanguages) loadStartLanguage();
   // The lesson edit buffer starts with every slot available.
   app_.project.prepareNewLesson();
   app_.folder.removeReportFiles();
-  app_.undo.clear();
+  // Snapshot files an earlier run left in the temp folder are removed.
+  app_.project.clearHistory();
   QString last;
   if (const auto note = app_.folder.lastProject()) {
     const QString path = QString::fromStdString(*note);
     if (QFileInfo(path).isFile()) last = path;
   }
   welcome_->setLastProject(last);
-  reloadPictures();
-  Timer1.start();
   commands_->reminderTimer().start();
 }
 
@@ -232,7 +234,7 @@ void TFbosh::loadStartLanguage() {
   else
     loaded = app_.languages.loadCurrent(app_.table);
   if (!loaded.ok) {
-    TFxabar::showMessage(this, app_.texts, QString::fromStdString(loaded.error));
+    TFxabar::showMessage(this, app_.texts, QString::fromStdString(loaded.error), Severity::Error);
     return;
   }
   afterLanguageLoad();
@@ -241,7 +243,7 @@ void TFbosh::loadStartLanguage() {
 void TFbosh::switchLanguage(int number) {
   const LanguageLoad loaded = app_.languages.switchTo(number, app_.table);
   if (!loaded.ok) {
-    TFxabar::showMessage(this, app_.texts, QString::fromStdString(loaded.error));
+    TFxabar::showMessage(this, app_.texts, QString::fromStdString(loaded.error), Severity::Error);
     tickLanguageMenu();
     return;
   }
@@ -251,7 +253,8 @@ void TFbosh::switchLanguage(int number) {
 void TFbosh::afterLanguageLoad() {
   app_.texts.setLoaded(true);
   applyDayNames(app_.table, app_.project);
-  retranslate();
+  // Every window relabels itself from this one signal, this one included.
+  emit app_.texts.changed();
   tickLanguageMenu();
 }
 
@@ -271,7 +274,7 @@ void TFbosh::clearTimetable() {
 }
 
 void TFbosh::showSettingsDialog() {
-  AppearanceDialog dialog(app_, this);
+  AppearanceDialog dialog(app_.styles, app_.icons, app_.texts, this);
   dialog.exec();
 }
 
@@ -283,7 +286,8 @@ void TFbosh::openManual() {
   const QString path = QString::fromStdString(file.string());
   if (!std::filesystem::is_regular_file(file) || !app_.openDocument(QUrl::fromLocalFile(path))) {
     TFxabar::showMessage(this, app_.texts,
-                         app_.texts.text(lines::kManualNotOpened) + QLatin1Char('\n') + path);
+                         app_.texts.text(lines::kManualNotOpened) + QLatin1Char('\n') + path,
+                         Severity::Warning);
   }
 }
 

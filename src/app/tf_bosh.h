@@ -1,5 +1,5 @@
-// TFbosh — the main window: the menus, the welcome panel, the four main tabs, the timers that
-// keep the caption and the save reminder going, and what happens when the window closes.
+// TFbosh — the main window: the menus, the welcome panel, the four main tabs, the caption that
+// follows the project, the save reminder, and what happens when the window closes.
 #pragma once
 
 #include <QAction>
@@ -7,10 +7,10 @@
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTimer>
 #include <array>
 
 #include "app/file_commands.h"
+#include "model/change_notifier.h"
 
 namespace jadvalon {
 
@@ -37,10 +37,6 @@ class TFbosh : public QMainWindow {
 
   // Loads language 1..4 (writing the index file) and relabels every window at once.
   void switchLanguage(int number);
-  // Relabels everything from the current language table.
-  void retranslate();
-  void reloadPictures();
-  void updateCaption();
   void showSettingsDialog();
   void openManual();
 
@@ -64,16 +60,25 @@ class TFbosh : public QMainWindow {
 
  private:
   void buildMenus();
+  // Relabels what the window owns itself: menus, tab captions and the caption. Every widget on
+  // it relabels itself from the same signal of the texts.
+  void retranslate();
+  // "<display name> - <line 1>", or line 1 alone while no project has a name.
+  void updateCaption();
   void showProject(int tab);
+  // The undo history belongs to the timetable board: entering the board starts it with a
+  // snapshot, leaving it for another tab ends it.
+  void mainTabChanged(int index);
   void loadStartLanguage();
   void afterLanguageLoad();
   void tickLanguageMenu();
   void clearTimetable();
-  void paintBackground();
 
   AppContext& app_;
   FileCommands* commands_ = nullptr;
   bool started_ = false;
+  int shownTab_ = kSchoolTab;
+  Subscription subscription_;
 
   QMenu* M11 = nullptr;    // M11 — the File menu
   QAction* N11 = nullptr;  // N11 — new project
@@ -98,8 +103,6 @@ class TFbosh : public QMainWindow {
   QTabWidget* Sahifa = nullptr;  // Sahifa — the main page control with the four tabs
   SchoolSettingsTab* schoolTab_ = nullptr;
   std::array<PlaceholderPage*, 3> laterTabs_{};  // lists, timetable, substitution journal
-
-  QTimer Timer1;  // Timer1 — keeps the caption up to date
 };
 
 }  // namespace jadvalon

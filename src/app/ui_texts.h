@@ -2,15 +2,19 @@
 // language has been loaded, so that every control still says which line it waits for.
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include "i18n/language_table.h"
 
 namespace jadvalon {
 
-class UiTexts {
+class UiTexts : public QObject {
+  Q_OBJECT
+
  public:
-  explicit UiTexts(const LanguageTable& table) : table_(table) {}
+  explicit UiTexts(const LanguageTable& table, QObject* parent = nullptr)
+      : QObject(parent), table_(table) {}
 
   // Line n of the current language; "#n" until a language has been loaded.
   QString text(int n) const;
@@ -20,6 +24,10 @@ class UiTexts {
   bool loaded() const { return loaded_; }
   void setLoaded(bool loaded) { loaded_ = loaded; }
   const LanguageTable& table() const { return table_; }
+
+ signals:
+  // A language was loaded into the table: every window relabels itself.
+  void changed();
 
  private:
   const LanguageTable& table_;

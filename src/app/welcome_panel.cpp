@@ -5,8 +5,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/app_context.h"
+#include "app/ui_texts.h"
 #include "i18n/lines.h"
+#include "i18n/qt/icon_set.h"
 
 namespace jadvalon {
 namespace {
@@ -23,7 +24,8 @@ QToolButton* bigButton(const char* name, QWidget* parent) {
 
 }  // namespace
 
-WelcomePanel::WelcomePanel(AppContext& app, QWidget* parent) : QFrame(parent), app_(app) {
+WelcomePanel::WelcomePanel(const UiTexts& texts, const IconSet& icons, QWidget* parent)
+    : QFrame(parent), texts_(texts), icons_(icons) {
   setObjectName(QStringLiteral("Pkirish"));
   setFrameShape(QFrame::StyledPanel);
   setAutoFillBackground(true);
@@ -78,10 +80,12 @@ WelcomePanel::WelcomePanel(AppContext& app, QWidget* parent) : QFrame(parent), a
   setLastProject({});
   retranslate();
   reloadPictures();
+  connect(&texts_, &UiTexts::changed, this, &WelcomePanel::retranslate);
+  connect(&icons_, &IconSet::changed, this, &WelcomePanel::reloadPictures);
 }
 
 void WelcomePanel::retranslate() {
-  const UiTexts& t = app_.texts;
+  const UiTexts& t = texts_;
   title_->setText(t.text(lines::kMainWindowTitle));
   spyaratish->setText(t.text(lines::kStartNewProject));
   Spochish->setText(t.text(lines::kStartOpenProject));
@@ -90,9 +94,9 @@ void WelcomePanel::retranslate() {
 }
 
 void WelcomePanel::reloadPictures() {
-  spyaratish->setIcon(QIcon(app_.icons.picture(QStringLiteral("48x48/yaratish.bmp"))));
-  Spochish->setIcon(QIcon(app_.icons.picture(QStringLiteral("48x48/ochish.bmp"))));
-  Spmisollar->setIcon(QIcon(app_.icons.picture(QStringLiteral("48x48/misollar.bmp"))));
+  spyaratish->setIcon(QIcon(icons_.picture(QStringLiteral("48x48/yaratish.bmp"))));
+  Spochish->setIcon(QIcon(icons_.picture(QStringLiteral("48x48/ochish.bmp"))));
+  Spmisollar->setIcon(QIcon(icons_.picture(QStringLiteral("48x48/misollar.bmp"))));
 }
 
 void WelcomePanel::setLastProject(const QString& path) {

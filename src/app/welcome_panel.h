@@ -9,13 +9,15 @@
 
 namespace jadvalon {
 
-struct AppContext;
+class IconSet;
+class UiTexts;
 
 class WelcomePanel : public QFrame {
   Q_OBJECT
 
  public:
-  explicit WelcomePanel(AppContext& app, QWidget* parent = nullptr);
+  // Relabels itself when the texts change and reloads its pictures when the icon set does.
+  WelcomePanel(const UiTexts& texts, const IconSet& icons, QWidget* parent = nullptr);
 
   void retranslate();
   void reloadPictures();
@@ -35,7 +37,8 @@ class WelcomePanel : public QFrame {
  private:
   void updateLinkText();
 
-  AppContext& app_;
+  const UiTexts& texts_;
+  const IconSet& icons_;
   QLabel* title_ = nullptr;
   QToolButton* spyaratish = nullptr;  // spyaratish — new project
   QToolButton* Spochish = nullptr;    // Spochish — open a project

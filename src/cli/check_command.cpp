@@ -8,6 +8,7 @@
 #include "cli/commands.h"
 #include "generator/timetable_check.h"
 #include "model/id_maps.h"
+#include "model/record_names.h"
 #include "model/text_codec.h"
 
 namespace jadvalon::cli {
@@ -44,6 +45,7 @@ const char* reasonName(ForbiddenBy reason) {
   return "?";
 }
 
+// Names of the table slots the faults speak of.
 class Names {
  public:
   explicit Names(const TLoyiha& image) : image_(image) {}
@@ -61,28 +63,8 @@ class Names {
   const TLoyiha& image_;
 };
 
-// A clash in half 1 followed by the same clash in half 2 is one clash in both weeks.
-struct MergedClash {
-  const Clash* clash;
-  bool bothWeeks;
-};
-
-std::vector<MergedClash> mergeWeeks(const std::vector<Clash>& clashes) {
-  std::vector<MergedClash> merged;
-  for (std::size_t i = 0; i < clashes.size(); ++i) {
-    const Clash& c = clashes[i];
-    const bool pair = i + 1 < clashes.size() && c.half == 1 && clashes[i + 1].half == 2 &&
-                      clashes[i + 1].resource == c.resource && clashes[i + 1].slot == c.slot &&
-                      clashes[i + 1].day == c.day && clashes[i + 1].period == c.period &&
-                      clashes[i + 1].placements == c.placements;
-    merged.push_back({&c, pair});
-    if (pair) ++i;
-  }
-  return merged;
-}
-
-std::string weeksText(const MergedClash& m) {
-  return m.bothWeeks ? "both weeks" : "week " + std::to_string(m.clash->half);
+std::string weeksText(const MergedClash& c) {
+  return c.bothWeeks() ? "both weeks" : "week " + std::to_string(c.firstHalf);
 }
 
 std::string placementList(const std::vector<int>& numbers, const char* separator) {
@@ -98,11 +80,9 @@ std::string slotText(int day, int period) {
 
 // Class and subject of the lesson of a placement, for the reader of the report.
 std::string lessonText(const TLoyiha& image, const IdMaps& ids, int lessonSlot) {
+  const RecordNames names(image, ids, "?");
   const TDars& lesson = image.lessons[lessonSlot];
-  const int c = ids.classSlot(lesson.classId);
-  const int s = ids.subjectSlot(lesson.subject1);
-  return (c ? loadText(image.classes[c].name) : "?") + " " +
-         (s ? loadText(image.subjects[s].name) : "?");
+  return names.className(lesson.classId) + " " + names.subjectName(lesson.subject1);
 }
 
 }  // namespace
@@ -119,7 +99,7 @@ int runCheck(const Args& arguments) {
   const TLoyiha& img = *image;
   const TimetableFaults faults = checkTimetable(img, ids);
   const Names names(img);
-  const auto clashes = mergeWeeks(faults.clashes);
+  const std::vector<MergedClash>& clashes = faults.mergedClashes;
   const std::size_t problems = faults.broken.size() + clashes.size() + faults.forbidden.size() +
                                faults.overloaded.size() + faults.overDailyMaximum.size();
 
@@ -130,11 +110,11 @@ int runCheck(const Args& arguments) {
       out << (i ? "," : "") << faults.broken[i].placement;
     out << "],\"clashes\":[";
     for (std::size_t i = 0; i < clashes.size(); ++i) {
-      const Clash& c = *clashes[i].clash;
+      const MergedClash& c = clashes[i];
       out << (i ? "," : "") << "{\"resource\":\"" << resourceName(c.resource)
           << "\",\"name\":" << jsonString(names.of(c.resource, c.slot)) << ",\"day\":" << c.day
           << ",\"period\":" << c.period
-          << ",\"weeks\":" << (clashes[i].bothWeeks ? "[1,2]" : "[" + std::to_string(c.half) + "]")
+          << ",\"weeks\":" << (c.bothWeeks() ? "[1,2]" : "[" + std::to_string(c.firstHalf) + "]")
           << ",\"placements\":[" << placementList(c.placements, ",") << "]}";
     }
     out << "],\"forbidden\":[";
@@ -174,10 +154,9 @@ int runCheck(const Args& arguments) {
               << int(p.day) << ", period " << int(p.period) << ", kind " << int(p.kind)
               << ") names no lesson or no valid slot\n";
   }
-  for (const MergedClash& m : clashes) {
-    const Clash& c = *m.clash;
+  for (const MergedClash& c : clashes) {
     std::cout << "Clash: " << resourceName(c.resource) << " " << names.of(c.resource, c.slot)
-              << ", " << slotText(c.day, c.period) << ", " << weeksText(m) << ": placements "
+              << ", " << slotText(c.day, c.period) << ", " << weeksText(c) << ": placements "
               << placementList(c.placements, ", ") << "\n";
   }
   for (const ForbiddenPlacement& f : faults.forbidden) {

@@ -14,10 +14,10 @@
 #include "generator/run_control.h"
 #include "generator/timetable_summary.h"
 #include "i18n/language_table.h"
-#include "model/occupancy_index.h"
+#include "model/hours.h"
 #include "model/project.h"
 #include "model/prompter.h"
-#include "model/text_codec.h"
+#include "model/record_names.h"
 
 namespace jadvalon::cli {
 namespace {
@@ -93,39 +93,18 @@ void drawProgress(const RunControl& run) {
             << run.elapsedSeconds() << " s" << std::flush;
 }
 
-std::string hours(int halfUnits) {
-  std::ostringstream text;
-  text << halfUnits / 2;
-  if (halfUnits % 2) text << ".5";
-  return text.str();
-}
+// The command line writes numbers as JSON does, with a point.
+std::string hours(int halfUnits) { return formatHours(halfUnits, '.'); }
 
 struct LessonNames {
   std::string className, subject, teacher;
 };
 
 LessonNames namesOf(const Project& project, int lessonSlot) {
-  const TLoyiha& image = project.image();
-  const IdMaps& ids = project.ids();
-  const TDars& lesson = image.lessons[lessonSlot];
-  auto className = [&](int id) {
-    const int slot = ids.classSlot(id);
-    return slot ? loadText(image.classes[slot].name) : std::string("?");
-  };
-  auto subject = [&](int id) {
-    const int slot = ids.subjectSlot(id);
-    return slot ? loadText(image.subjects[slot].name) : std::string("?");
-  };
-  auto teacher = [&](int id) {
-    const int slot = ids.teacherSlot(id);
-    return slot ? loadText(image.teachers[slot].name) : std::string("?");
-  };
-  LessonNames names{className(lesson.classId), subject(lesson.subject1), teacher(lesson.teacher1)};
-  if (lesson.teacher1 != lesson.teacher2) {
-    if (lesson.subject2 != lesson.subject1) names.subject += " / " + subject(lesson.subject2);
-    names.teacher += " / " + teacher(lesson.teacher2);
-  }
-  return names;
+  const RecordNames names(project.image(), project.ids(), "?");
+  const TDars& lesson = project.image().lessons[lessonSlot];
+  return {names.className(lesson.classId), names.lessonSubjects(lesson),
+          names.lessonTeachers(lesson)};
 }
 
 void printSummary(const Project& project, const TimetableSummary& summary, int steps,
@@ -187,8 +166,7 @@ int runGenerate(const Args& arguments) {
   if (request.clearUnlocked) project.clearUnlockedPlacements();
   if (request.seed) project.random().reseed(*request.seed);
 
-  OccupancyIndex index;
-  RunControl run(project, index);
+  RunControl run(project);
   if (trace.is_open())
     run.setPlacementSink([&trace](int step, const TJoy& p) {
       trace << step << ' ' << int(p.day) << ' ' << int(p.period) << ' ' << int(p.kind) << ' '
@@ -206,7 +184,8 @@ int runGenerate(const Args& arguments) {
   }
 
   if (!writeImageOrReport(project.image(), request.output)) return 2;
-  const TimetableSummary summary = summarizeTimetable(project.image(), project.ids(), index);
+  const TimetableSummary summary =
+      summarizeTimetable(project.image(), project.ids(), project.occupancy());
   printSummary(project, summary, run.steps(), seconds, request.json);
   return 0;
 }

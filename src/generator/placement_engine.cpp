@@ -14,16 +14,13 @@ std::uint8_t addByte(std::uint8_t value, int amount) {
   return static_cast<std::uint8_t>(std::min(255, value + amount));
 }
 
-// Half-units a placement of the kind consumes.
-int halfUnitsOf(int kind) { return kind == kKindDouble ? 4 : kind == kKindWhole ? 2 : 1; }
-
 }  // namespace
 
-PlacementEngine::PlacementEngine(Project& project, OccupancyIndex& index)
+PlacementEngine::PlacementEngine(Project& project)
     : project_(project),
-      index_(index),
-      feasibility_(project.image(), index),
-      passes_(project.image(), index, records_) {}
+      index_(project.occupancy()),
+      feasibility_(project.image(), index_),
+      passes_(project.image(), index_, records_) {}
 
 bool PlacementEngine::feasible(int lessonSlot, int d, int p, int kind) const {
   return feasibility_.feasible(records_.lessons[lessonSlot], lessonSlot, d, p, kind);
@@ -37,7 +34,8 @@ void PlacementEngine::prepare(const GeneratorOptions& options) {
   const TLoyiha& image = project_.image();
   // The periods per day bound the solid periods; recomputing them here makes a run independent
   // of whether the board was shown first.
-  index_.recomputePeriodsPerDay(image);
+  project_.recomputePeriodsPerDay();
+  project_.occupancy();  // current after any change of the tables since it was last read
 
   records_.lessonCount = std::min<int>(image.lessonCount, kMaxLessons);
   records_.classCount = std::min<int>(image.classCount, kMaxClasses);
@@ -92,7 +90,7 @@ void PlacementEngine::fillLessonRecord(int l, int maxGrade) {
   lesson.subject1 =
       static_cast<std::uint16_t>(within(ids.subjectSlot(source.subject1), image.subjectCount));
   // A lesson has two groups exactly when its teachers differ.
-  lesson.twoGroups = source.teacher1 != source.teacher2 ? 1 : 0;
+  lesson.twoGroups = isSplit(source) ? 1 : 0;
   lesson.teacher2 = lesson.twoGroups ? static_cast<std::uint16_t>(within(
                                            ids.teacherSlot(source.teacher2), records_.teacherCount))
                                      : lesson.teacher1;
@@ -241,8 +239,8 @@ void PlacementEngine::countExistingPlacements() {
     const int l = ids.lessonSlot(placement.lessonId);
     if (l < 1 || l > records_.lessonCount) continue;
     const int d = placement.day;
-    if (d < 1 || d > kDays || placement.kind < 1 || placement.kind > 3) continue;
-    const int u = placement.kind == 3 ? 2 : 1;
+    if (d < 1 || d > kDays || !isStoredKind(placement.kind)) continue;
+    const int u = halfUnits(placement.kind);
     TDarsImkon& lesson = records_.lessons[l];
     TeacherDay& teacher1 = records_.teachers[lesson.teacher1].day(d);
     teacher1.placedThatDay = addByte(teacher1.placedThatDay, u);
@@ -266,6 +264,7 @@ bool PlacementEngine::step() {
     lastStepPlaced_ = false;
     return false;
   }
+  project_.occupancy();  // rebuilt if the tables were changed while the run was paused
   if (lastStepPlaced_) refresh();
   const int iterations = options_.iterationsPerStep();
   for (int i = 0; i < iterations; ++i) passes_.iterate();
@@ -362,7 +361,7 @@ bool PlacementEngine::select(Candidate& chosen) {
     if (!(score > 0) || score < best) return;
     // The day cap of the teacher pass only scales scores; a candidate that would still take a
     // teacher past the daily maximum is not taken.
-    if (!withinTeacherDailyMaximum(records_.lessons[l], d, halfUnitsOf(kind))) return;
+    if (!withinTeacherDailyMaximum(records_.lessons[l], d, halfUnits(kind))) return;
     if (score > best) {
       best = score;
       ties_.clear();
@@ -424,14 +423,6 @@ int PlacementEngine::chooseRoom(int l, int list, int d, int p, int kind, int tes
   return choice;
 }
 
-bool PlacementEngine::appendAndIndex(int d, int p, int kind, int lessonId, int room1, int room2) {
-  if (!project_.appendPlacement(d, p, kind, lessonId, room1, room2)) return false;
-  const int number = project_.image().placementCount;
-  index_.indexPlacement(project_.image(), project_.ids(), number);
-  if (observer_) observer_(number);
-  return true;
-}
-
 void PlacementEngine::place(const Candidate& candidate) {
   const int l = candidate.lesson;
   const int d = candidate.day;
@@ -454,8 +445,9 @@ void PlacementEngine::place(const Candidate& candidate) {
       if (i2 >= 0) room2 = roomIdByte(lesson.rooms2.rooms[i2]);
     }
   }
-  if (!appendAndIndex(d, p, k == kKindDouble ? kKindWhole : k, lessonId, room1, room2)) return;
-  lastPlacedHalfUnits_ = k == kKindDouble ? 2 : halfUnitsOf(k);
+  if (!project_.appendPlacement(d, p, k == kKindDouble ? kKindWhole : k, lessonId, room1, room2))
+    return;
+  lastPlacedHalfUnits_ = k == kKindDouble ? 2 : halfUnits(k);
   if (k != kKindDouble) return;
 
   // The second period of a double: a copy of the first at p + 1, its rooms chosen again from
@@ -474,7 +466,8 @@ void PlacementEngine::place(const Candidate& candidate) {
         room2 = 0;
     }
   }
-  if (appendAndIndex(d, p + 1, kKindWhole, lessonId, room1, room2)) lastPlacedHalfUnits_ = 4;
+  if (project_.appendPlacement(d, p + 1, kKindWhole, lessonId, room1, room2))
+    lastPlacedHalfUnits_ = 4;
 }
 
 }  // namespace jadvalon

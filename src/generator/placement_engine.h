@@ -3,7 +3,6 @@
 // candidate and appends it as a placement with its rooms.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "generator/feasibility.h"
@@ -23,15 +22,11 @@ struct Candidate {
   std::uint8_t kind;  // 1, 2, 3 or 4
 };
 
+// Places through the document's placement operations, which keep its occupancy index in step
+// and tell every listener (the board) of each placement.
 class PlacementEngine {
  public:
-  // Called after each appended placement has been indexed, with its number; a double period
-  // calls it twice.
-  using PlacementObserver = std::function<void(int placementNumber)>;
-
-  PlacementEngine(Project& project, OccupancyIndex& index);
-
-  void setPlacementObserver(PlacementObserver observer) { observer_ = std::move(observer); }
+  explicit PlacementEngine(Project& project);
 
   // Builds the working records for the current tables, placements and occupancy index.
   void prepare(const GeneratorOptions& options);
@@ -69,16 +64,14 @@ class PlacementEngine {
   int chooseRoom(int lessonSlot, int list, int d, int p, int kind, int testPeriod, int testKind,
                  int excludedRoom, double best);
   int roomIdByte(int roomIndex) const;
-  bool appendAndIndex(int d, int p, int kind, int lessonId, int room1, int room2);
 
   Project& project_;
-  OccupancyIndex& index_;
+  const OccupancyIndex& index_;
   WorkingRecords records_;
   Feasibility feasibility_;
   ScoringPasses passes_;
   GeneratorOptions options_;
   std::vector<Candidate> ties_;
-  PlacementObserver observer_;
   bool lastStepPlaced_ = false;
   int lastPlacedHalfUnits_ = 0;
 };

@@ -1,40 +1,54 @@
-// Starting a run, stepping it and keeping its progress.
+// Starting a run, stepping its phases and keeping its progress.
 #include "generator/run_control.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace jadvalon {
 
-RunControl::RunControl(Project& project, OccupancyIndex& index)
-    : project_(project), index_(index), engine_(project, index) {
-  engine_.setPlacementObserver([this](int number) {
-    if (sink_) sink_(steps_, project_.image().placements[number]);
+RunControl::RunControl(Project& project)
+    : project_(project), construction_(project), phases_{&construction_} {}
+
+void RunControl::setPlacementSink(PlacementSink sink) {
+  sink_ = std::move(sink);
+  sinkSubscription_.reset();
+  if (!sink_) return;
+  sinkSubscription_ = project_.subscribe([this](const ChangeEvent& event) {
+    // Only what the run's own steps appended, not placements made by hand between steps.
+    const auto* added = std::get_if<change::PlacementsAdded>(&event);
+    if (!stepping_ || added == nullptr) return;
+    for (int n = added->first; n < added->first + added->count; ++n)
+      sink_(steps_, project_.image().placements[n]);
   });
 }
 
 void RunControl::start(const GeneratorOptions& options) {
-  // The index must describe the placements as they are now, whoever changed them last.
-  index_.rebuild(project_.image(), project_.ids());
+  // The index describes the placements as they are now, whoever changed them last.
+  const OccupancyIndex& index = project_.occupancy();
   totalHalfUnits_ = 0;
   const int lessonCount = std::min<int>(project_.image().lessonCount, kMaxLessons);
-  for (int l = 1; l <= lessonCount; ++l) totalHalfUnits_ += index_.lessonPending(l);
-  progressPosition_ = 0;
+  for (int l = 1; l <= lessonCount; ++l) totalHalfUnits_ += index.lessonPending(l);
   placedHalfUnits_ = 0;
   steps_ = 0;
   startTime_ = std::chrono::steady_clock::now();
   options_ = options;
-  engine_.prepare(options);
+  phase_ = 0;
+  phases_[phase_]->prepare(options);
   running_ = true;
 }
 
 bool RunControl::step() {
   if (!running_) return false;
   ++steps_;
-  running_ = engine_.step();
-  if (running_) {
-    const int units = engine_.lastPlacedHalfUnits();
-    placedHalfUnits_ += units;
-    progressPosition_ += units;
+  stepping_ = true;
+  const StepResult result = phases_[phase_]->step();
+  stepping_ = false;
+  placedHalfUnits_ += result.placedHalfUnits;
+  if (result.finished) {
+    if (++phase_ < phases_.size())
+      phases_[phase_]->prepare(options_);
+    else
+      running_ = false;
   }
   return running_;
 }

@@ -1,32 +1,37 @@
-// A run of the generator: started with the user's options, driven one step at a time (the
-// desktop program calls step() from its timer), or run back to back to its end.
+// A run of the generator: started with the user's options, it drives its phases one step at a
+// time (the desktop program calls step() from its timer), or runs them back to back to the end.
+// Today a run has one phase, the construction run.
 #pragma once
 
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <vector>
 
+#include "generator/construction_phase.h"
 #include "generator/generator_options.h"
-#include "generator/placement_engine.h"
-#include "model/occupancy_index.h"
+#include "generator/run_phase.h"
 #include "model/project.h"
 
 namespace jadvalon {
 
 class RunControl {
  public:
-  // Told of every appended placement with the number of the step that made it (from 1); the
-  // two placements of a double period come with the same step number.
+  // Told of every placement the run appends, with the number of the step that made it (from
+  // 1); the two placements of a double period come with the same step number.
   using PlacementSink = std::function<void(int step, const TJoy& placement)>;
 
-  RunControl(Project& project, OccupancyIndex& index);
+  explicit RunControl(Project& project);
 
-  void setPlacementSink(PlacementSink sink) { sink_ = std::move(sink); }
+  // The sink hears the run's placements through the document's events, as the board does.
+  void setPlacementSink(PlacementSink sink);
 
-  // Starts (or restarts) a run: rebuilds the occupancy index, takes the total of the pending
-  // half-units, prepares the engine and sets running.
+  // Starts (or restarts) a run: takes the total of the pending half-units, prepares the first
+  // phase and sets running.
   void start(const GeneratorOptions& options);
-  // One tick: while running, performs one step; the step that places nothing ends the run.
-  // Returns whether the run is still going.
+  // One tick: while running, performs one step of the current phase; when the phase has
+  // finished, the next one is prepared, and after the last the run ends. Returns whether the
+  // run is still going.
   bool step();
   // Steps until the run ends; `afterStep` (when given) is called after each step.
   void runToEnd(const std::function<void()>& afterStep = {});
@@ -35,26 +40,29 @@ class RunControl {
   int totalHalfUnits() const { return totalHalfUnits_; }
   int placedHalfUnits() const { return placedHalfUnits_; }
   int remainingHalfUnits() const { return totalHalfUnits_ - placedHalfUnits_; }
-  int progressPosition() const { return progressPosition_; }
+  int progressPosition() const { return placedHalfUnits_; }
   int progressMaximum() const { return totalHalfUnits_; }
   int steps() const { return steps_; }
   double elapsedSeconds() const;
   const GeneratorOptions& options() const { return options_; }
 
-  PlacementEngine& engine() { return engine_; }
-  const PlacementEngine& engine() const { return engine_; }
+  // The construction phase's engine, for tests that look inside a run.
+  PlacementEngine& engine() { return construction_.engine(); }
+  const PlacementEngine& engine() const { return construction_.engine(); }
 
  private:
   Project& project_;
-  OccupancyIndex& index_;
-  PlacementEngine engine_;
+  ConstructionPhase construction_;
+  std::vector<RunPhase*> phases_;
+  std::size_t phase_ = 0;
   GeneratorOptions options_;
   PlacementSink sink_;
+  Subscription sinkSubscription_;
+  bool stepping_ = false;
   std::chrono::steady_clock::time_point startTime_{};
   bool running_ = false;
   int totalHalfUnits_ = 0;
   int placedHalfUnits_ = 0;
-  int progressPosition_ = 0;
   int steps_ = 0;
 };
 

@@ -1,11 +1,10 @@
-// The timetable check works from the placement list, not from the occupancy index, because the
-// index keeps only the last placement of each half and so cannot see a clash.
+// The timetable check.
 #include "generator/timetable_check.h"
 
 #include <algorithm>
-#include <array>
-#include <map>
-#include <tuple>
+#include <memory>
+
+#include "model/placement_kinds.h"
 
 namespace jadvalon {
 
@@ -27,10 +26,10 @@ bool describe(const TLoyiha& image, const IdMaps& ids, int n, PlacedLesson& out)
   const int l = ids.lessonSlot(placement.lessonId);
   if (l < 1 || l > std::min<int>(image.lessonCount, kMaxLessons)) return false;
   if (placement.day < 1 || placement.day > kDays || placement.period < 1 ||
-      placement.period > kPeriods || placement.kind < 1 || placement.kind > 3)
+      placement.period > kPeriods || !isStoredKind(placement.kind))
     return false;
   const TDars& lesson = image.lessons[l];
-  const bool split = lesson.teacher1 != lesson.teacher2;
+  const bool split = isSplit(lesson);
   out = {&placement,
          &lesson,
          l,
@@ -42,8 +41,6 @@ bool describe(const TLoyiha& image, const IdMaps& ids, int n, PlacedLesson& out)
   return true;
 }
 
-int halfUnits(const TJoy& placement) { return placement.kind == 3 ? 2 : 1; }
-
 }  // namespace
 
 std::vector<std::vector<int>> teacherDayHalfUnits(const TLoyiha& image, const IdMaps& ids) {
@@ -54,7 +51,8 @@ std::vector<std::vector<int>> teacherDayHalfUnits(const TLoyiha& image, const Id
     PlacedLesson p;
     if (!describe(image, ids, n, p)) continue;
     for (int i = 0; i < p.teacherCount; ++i)
-      if (p.teachers[i] != 0) units[p.teachers[i]][p.placement->day - 1] += halfUnits(*p.placement);
+      if (p.teachers[i] != 0)
+        units[p.teachers[i]][p.placement->day - 1] += halfUnits(p.placement->kind);
   }
   return units;
 }
@@ -73,36 +71,39 @@ std::vector<TeacherOverDailyMaximum> teachersOverDailyMaximum(const TLoyiha& ima
   return result;
 }
 
+std::vector<MergedClash> mergeWeeks(const std::vector<Clash>& clashes) {
+  std::vector<MergedClash> merged;
+  for (std::size_t i = 0; i < clashes.size(); ++i) {
+    const Clash& c = clashes[i];
+    const bool pair = i + 1 < clashes.size() && c.half == 1 && clashes[i + 1].half == 2 &&
+                      clashes[i + 1].resource == c.resource && clashes[i + 1].slot == c.slot &&
+                      clashes[i + 1].day == c.day && clashes[i + 1].period == c.period &&
+                      clashes[i + 1].placements == c.placements;
+    merged.push_back(
+        {c.resource, c.slot, c.day, c.period, c.half, pair ? 2 : c.half, c.placements});
+    if (pair) ++i;
+  }
+  return merged;
+}
+
 TimetableFaults checkTimetable(const TLoyiha& image, const IdMaps& ids) {
+  const auto index = std::make_unique<OccupancyIndex>();
+  index->rebuild(image, ids);
+  return checkTimetable(image, ids, *index);
+}
+
+TimetableFaults checkTimetable(const TLoyiha& image, const IdMaps& ids,
+                               const OccupancyIndex& index) {
   TimetableFaults faults;
   const int count = std::min<int>(image.placementCount, kMaxPlacements);
-
-  // Uses of each (resource, slot, day, period, half), in placement order.
-  std::map<std::tuple<int, int, int, int, int>, std::vector<int>> uses;
-  std::vector<int> placed(static_cast<std::size_t>(kMaxLessons) + 1, 0);
   for (int n = 1; n <= count; ++n) {
     PlacedLesson p;
     if (!describe(image, ids, n, p)) {
       faults.broken.push_back({n});
       continue;
     }
-    const TJoy& placement = *p.placement;
-    const int d = placement.day;
-    const int period = placement.period;
-    placed[p.lessonSlot] += halfUnits(placement);
-
-    const int firstHalf = placement.kind == 3 ? 1 : placement.kind;
-    const int lastHalf = placement.kind == 3 ? 2 : placement.kind;
-    auto use = [&](ResourceKind kind, int slot) {
-      if (slot == 0) return;
-      for (int h = firstHalf; h <= lastHalf; ++h)
-        uses[{static_cast<int>(kind), slot, d, period, h}].push_back(n);
-    };
-    use(ResourceKind::Class, p.classSlot);
-    for (int i = 0; i < p.teacherCount; ++i) use(ResourceKind::Teacher, p.teachers[i]);
-    if (placement.room1 != 0) use(ResourceKind::Room, ids.roomSlot(placement.room1));
-    if (placement.room2 != 0) use(ResourceKind::Room, ids.roomSlot(placement.room2));
-
+    const int d = p.placement->day;
+    const int period = p.placement->period;
     auto forbid = [&](const Grid& grid, ForbiddenBy reason, int slot) {
       if (grid[d - 1][period - 1] == 0) faults.forbidden.push_back({n, reason, slot});
     };
@@ -118,15 +119,12 @@ TimetableFaults checkTimetable(const TLoyiha& image, const IdMaps& ids) {
         faults.forbidden.push_back({n, ForbiddenBy::MethodDay, p.teachers[i]});
     }
   }
-  for (const auto& [key, numbers] : uses) {
-    if (numbers.size() < 2) continue;
-    const auto& [kind, slot, d, period, h] = key;
-    faults.clashes.push_back({static_cast<ResourceKind>(kind), slot, d, period, h, numbers});
-  }
+  faults.clashes = index.clashes();
+  faults.mergedClashes = mergeWeeks(faults.clashes);
   const int lessonCount = std::min<int>(image.lessonCount, kMaxLessons);
   for (int l = 1; l <= lessonCount; ++l)
-    if (placed[l] > image.lessons[l].weeklyLoad)
-      faults.overloaded.push_back({l, placed[l], image.lessons[l].weeklyLoad});
+    if (index.lessonPlaced(l) > image.lessons[l].weeklyLoad)
+      faults.overloaded.push_back({l, index.lessonPlaced(l), image.lessons[l].weeklyLoad});
   faults.overDailyMaximum = teachersOverDailyMaximum(image, ids);
   return faults;
 }

@@ -1,6 +1,6 @@
-// Faults of a timetable, found from the placement list alone: clashes, placements where an
-// availability grid or a method day forbids them, lessons placed beyond their load, and teachers
-// over their daily maximum.
+// Faults of a timetable: clashes (from the occupancy index, which keeps every occupant of a
+// half), placements where an availability grid or a method day forbids them, lessons placed
+// beyond their load, and teachers over their daily maximum.
 #pragma once
 
 #include <string>
@@ -8,20 +8,21 @@
 
 #include "model/id_maps.h"
 #include "model/image.h"
+#include "model/occupancy_index.h"
 
 namespace jadvalon {
 
-enum class ResourceKind { Class, Teacher, Room };
-
-// One class, teacher or room used by more than one placement in the same half of a slot. The
-// two groups of one placement in the same room count as two uses.
-struct Clash {
+// A clash as a person reads it: one class, teacher or room at one slot, in one week half, or in
+// both weeks when the same placements meet in both halves.
+struct MergedClash {
   ResourceKind resource;
   int slot;  // table slot of the class, teacher or room
   int day;
   int period;
-  int half;                     // 1 or 2
-  std::vector<int> placements;  // placement numbers, in list order
+  int firstHalf;  // 1 and 2 for both weeks, else the one half twice
+  int lastHalf;
+  std::vector<int> placements;
+  bool bothWeeks() const { return firstHalf != lastHalf; }
 };
 
 enum class ForbiddenBy { Lesson, Class, Subject, Teacher, MethodDay };
@@ -52,7 +53,8 @@ struct BrokenPlacement {
 
 struct TimetableFaults {
   std::vector<BrokenPlacement> broken;
-  std::vector<Clash> clashes;
+  std::vector<Clash> clashes;              // one per half held twice
+  std::vector<MergedClash> mergedClashes;  // the same, a half-1 clash and its twin in half 2 as one
   std::vector<ForbiddenPlacement> forbidden;
   std::vector<OverloadedLesson> overloaded;
   std::vector<TeacherOverDailyMaximum> overDailyMaximum;
@@ -63,7 +65,15 @@ struct TimetableFaults {
   }
 };
 
+// The faults of the image; the index must have been rebuilt for it (or kept in step with it).
+TimetableFaults checkTimetable(const TLoyiha& image, const IdMaps& ids,
+                               const OccupancyIndex& index);
+// The same with an index of its own.
 TimetableFaults checkTimetable(const TLoyiha& image, const IdMaps& ids);
+
+// A half-1 clash followed by the same placements in half 2 of the same slot becomes one clash
+// in both weeks.
+std::vector<MergedClash> mergeWeeks(const std::vector<Clash>& clashes);
 
 // Half-units placed per teacher and day, from the placement list (index [teacher][day - 1]).
 std::vector<std::vector<int>> teacherDayHalfUnits(const TLoyiha& image, const IdMaps& ids);

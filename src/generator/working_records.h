@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/image.h"
+#include "model/placement_kinds.h"
 
 namespace jadvalon {
 
@@ -20,12 +21,6 @@ enum Block : int {
   kHalf1Block = 1,  // kind 1: the week-1 half
   kHalf2Block = 2,  // kind 2: the week-2 half
 };
-
-// Placement kinds as the engine sees them; kind 4 is stored as two kind-3 placements.
-inline constexpr int kKindHalf1 = 1;
-inline constexpr int kKindHalf2 = 2;
-inline constexpr int kKindWhole = 3;
-inline constexpr int kKindDouble = 4;
 
 // One slot (day, period) of a lesson: whether any kind it still needs is feasible there, and
 // the score of each kind block. The scores sit together so that the passes run over dense data;

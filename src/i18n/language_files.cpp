@@ -57,6 +57,7 @@ LanguageLoad LanguageFiles::load(int number, LanguageTable& table) const {
   const auto bytes = number >= 1 ? readFileBytes(path).bytes : std::nullopt;
   if (!bytes) return {false, failure(table, path)};
   table.assign(parse(*bytes));
+  table.setDecimalSeparator(LanguageTable::decimalSeparatorOf(number));
   return {true, {}};
 }
 
@@ -73,16 +74,16 @@ LanguageLoad LanguageFiles::switchTo(int number, LanguageTable& table) const {
 }
 
 void applyDayNames(const LanguageTable& table, Project& project) {
-  // Written on a copy first, so that a language whose names the project already has leaves the
-  // modified flag alone.
-  TKunNomi names[7];
-  std::memcpy(names, project.image().header.dayNames, sizeof names);
+  std::array<TKunNomi, 7> names;
+  std::memcpy(names.data(), project.image().header.dayNames, sizeof(TKunNomi) * names.size());
   for (int d = 0; d < 7; ++d) {
-    storeText(names[d].fullName, table.line(lines::kFullDayNameFirst + d));
-    storeText(names[d].shortName, table.line(lines::kShortDayNameFirst + d));
+    storeText(names[static_cast<std::size_t>(d)].fullName,
+              table.line(lines::kFullDayNameFirst + d));
+    storeText(names[static_cast<std::size_t>(d)].shortName,
+              table.line(lines::kShortDayNameFirst + d));
   }
-  if (std::memcmp(names, project.image().header.dayNames, sizeof names) != 0)
-    std::memcpy(project.edit().header.dayNames, names, sizeof names);
+  // A language whose names the project already has leaves the modified flag alone.
+  project.setDayNames(names);
 }
 
 }  // namespace jadvalon

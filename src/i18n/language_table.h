@@ -16,8 +16,16 @@ class LanguageTable {
   void assign(const std::array<std::string, kLineCount>& lines) { lines_ = lines; }
   const std::array<std::string, kLineCount>& lines() const { return lines_; }
 
+  // How the language writes the fraction of a number ("4,5" or "4.5"); a comma until a
+  // language that writes a point is loaded.
+  char decimalSeparator() const { return decimalSeparator_; }
+  void setDecimalSeparator(char separator) { decimalSeparator_ = separator; }
+  // The separator of language n (1..4): English writes a point, Uzbek and Russian a comma.
+  static char decimalSeparatorOf(int language) { return language == 4 ? '.' : ','; }
+
  private:
   std::array<std::string, kLineCount> lines_;
+  char decimalSeparator_ = ',';
 };
 
 }  // namespace jadvalon

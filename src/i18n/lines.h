@@ -519,6 +519,18 @@ inline constexpr int kFolderNotCreated = 787;
 inline constexpr int kSettingNotSaved = 788;
 // Program's own addition: the placement table (8000) is full.
 inline constexpr int kPlacementTableFull = 790;
+// Program's own addition: a board snapshot for undo could not be written; the history was
+// cleared and the change kept. The reason and the file follow on the next line.
+inline constexpr int kUndoSnapshotNotSaved = 791;
+
+// Lines the program added beyond the ones it was first written with come from the free blocks
+// of the catalogue (571-609, 679-694, 789, 791-800), never beyond 800. Which feature took which:
+//
+//   | lines   | feature                                             |
+//   |---------|-----------------------------------------------------|
+//   | 771-788 | files, folders, settings and manual messages        |
+//   | 790     | placement table full                                |
+//   | 791     | undo snapshot not written (document undo history)   |
 
 // Every line named above, blocks expanded: each must have a text in every language file.
 inline constexpr int kAllCatalogueLines[] = {
@@ -547,7 +559,7 @@ inline constexpr int kAllCatalogueLines[] = {
     664, 666, 672, 673, 674, 675, 676, 677, 678, 695, 701, 702, 703, 704, 705, 706, 707, 708, 709,
     710, 711, 712, 713, 714, 721, 722, 723, 724, 725, 726, 727, 728, 729, 730, 731, 732, 733, 734,
     735, 736, 737, 751, 752, 753, 757, 758, 759, 760, 761, 771, 772, 773, 774, 775, 776, 777, 778,
-    779, 780, 781, 782, 783, 784, 785, 786, 787, 788, 790,
+    779, 780, 781, 782, 783, 784, 785, 786, 787, 788, 790, 791,
 };
 
 }  // namespace jadvalon::lines

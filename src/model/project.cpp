@@ -1,8 +1,13 @@
-// The project document: image, state beside it, listeners, record defaults and derived fields.
+// The project document: image, state beside it, events, record defaults, the school header and
+// derived data.
 #include "model/project.h"
 
 #include <algorithm>
 #include <cstring>
+
+#include "model/hours.h"
+#include "model/placement_kinds.h"
+#include "model/text_codec.h"
 
 namespace jadvalon {
 
@@ -11,27 +16,69 @@ Project::Project(const LanguageTable& texts, Prompter& prompter)
   std::memset(image_.get(), 0, sizeof(TLoyiha));
 }
 
+Project::~Project() = default;
+
 TLoyiha& Project::edit() {
+  invalidateOccupancy();
   setModified(true);
   return *image_;
 }
 
-void Project::replaceImage(const TLoyiha& image) {
+Project::ScopedEdit Project::scopedEdit(ChangeEvent event) {
+  return ScopedEdit(*this, std::move(event));
+}
+
+void Project::finish(const ChangeEvent& event, bool modifies) {
+  const bool wasModified = modified_;
+  if (modifies) modified_ = true;
+  notifier_.send(event);
+  if (modified_ != wasModified) notifier_.send(change::ModifiedChanged{modified_});
+}
+
+void Project::replaceImage(const TLoyiha& image, std::string path, std::string displayName) {
   std::memcpy(image_.get(), &image, sizeof(TLoyiha));
   rebuildIdMaps();
+  invalidateOccupancy();
   saveReminderSeconds_ = 0;
+  const bool wasModified = modified_;
   modified_ = false;
-  notify(ProjectChange::ImageReplaced);
-  notify(ProjectChange::Modified);
+  const bool renamed = path != path_ || displayName != displayName_;
+  path_ = std::move(path);
+  displayName_ = std::move(displayName);
+  // The snapshots show placements of the image that is gone: undoing into them would mix two
+  // projects.
+  changeHistory([this] { history_.clear(); });
+  notifier_.send(change::ImageReplaced{});
+  if (renamed) notifier_.send(change::NameChanged{});
+  if (wasModified) notifier_.send(change::ModifiedChanged{false});
 }
+
+void Project::replaceImage(const TLoyiha& image) { replaceImage(image, path_, displayName_); }
 
 void Project::setModified(bool modified) {
   if (modified_ == modified) return;
   modified_ = modified;
-  notify(ProjectChange::Modified);
+  notifier_.send(change::ModifiedChanged{modified_});
 }
 
-void Project::rebuildIdMaps() { ids_.rebuildAll(*image_); }
+void Project::setName(std::string path, std::string displayName) {
+  if (path == path_ && displayName == displayName_) return;
+  path_ = std::move(path);
+  displayName_ = std::move(displayName);
+  notifier_.send(change::NameChanged{});
+}
+
+void Project::markSaved(std::string path, std::string displayName, bool newName) {
+  setName(std::move(path), std::move(displayName));
+  saveReminderSeconds_ = 0;
+  setModified(false);
+  if (newName) clearHistory();
+}
+
+void Project::rebuildIdMaps() {
+  ids_.rebuildAll(*image_);
+  invalidateOccupancy();
+}
 
 void Project::rebuildIdMap(Table table) {
   switch (table) {
@@ -53,24 +100,51 @@ void Project::rebuildIdMap(Table table) {
   }
 }
 
-int Project::subscribe(Listener listener) {
-  listeners_.emplace_back(nextListenerToken_, std::move(listener));
-  return nextListenerToken_++;
+// --- Derived data ---
+
+const OccupancyIndex& Project::occupancy() const {
+  if (occupancyStale_) {
+    occupancy_.rebuild(*image_, ids_);
+    occupancyStale_ = false;
+  }
+  return occupancy_;
 }
 
-void Project::unsubscribe(int token) {
-  std::erase_if(listeners_, [token](const auto& entry) { return entry.first == token; });
+void Project::recomputePeriodsPerDay() { occupancy_.recomputePeriodsPerDay(*image_); }
+
+void Project::recomputeLoads() {
+  TLoyiha& img = *image_;
+  // Sums are kept wider and stored modulo 256, as the file keeps one byte.
+  std::vector<int> classLoad(img.classCount + 1u), subjectLoad(img.subjectCount + 1u),
+      roomLoad(img.roomCount + 1u), teacherLoad(img.teacherCount + 1u);
+  for (int i = 1; i <= img.lessonCount; ++i) {
+    const TDars& lesson = img.lessons[i];
+    const int load = lesson.weeklyLoad;
+    const bool split = isSplit(lesson);
+    classLoad[static_cast<std::size_t>(ids_.classSlot(lesson.classId))] += load;
+    teacherLoad[static_cast<std::size_t>(ids_.teacherSlot(lesson.teacher1))] += load;
+    if (split) teacherLoad[static_cast<std::size_t>(ids_.teacherSlot(lesson.teacher2))] += load;
+    subjectLoad[static_cast<std::size_t>(ids_.subjectSlot(lesson.subject1))] += load;
+    if (split && lesson.subject2 != lesson.subject1)
+      subjectLoad[static_cast<std::size_t>(ids_.subjectSlot(lesson.subject2))] += load;
+    for (int r = 0; r < std::min<int>(lesson.roomCount1, 10); ++r)
+      roomLoad[static_cast<std::size_t>(ids_.roomSlot(lesson.rooms1[r]))] += load;
+    if (split)
+      for (int r = 0; r < std::min<int>(lesson.roomCount2, 10); ++r)
+        roomLoad[static_cast<std::size_t>(ids_.roomSlot(lesson.rooms2[r]))] += load;
+  }
+  // Index 0 collected references to missing records; it is not a record.
+  for (int i = 1; i <= img.classCount; ++i) img.classes[i].weeklyLoad = classLoad[i] & 0xFF;
+  for (int i = 1; i <= img.subjectCount; ++i) img.subjects[i].weeklyLoad = subjectLoad[i] & 0xFF;
+  for (int i = 1; i <= img.roomCount; ++i) img.rooms[i].weeklyLoad = roomLoad[i] & 0xFF;
+  for (int i = 1; i <= img.teacherCount; ++i) img.teachers[i].weeklyLoad = teacherLoad[i] & 0xFF;
 }
 
-void Project::notify(ProjectChange change) {
-  // A listener may unsubscribe while being told; iterate over a copy.
-  const auto listeners = listeners_;
-  for (const auto& entry : listeners) entry.second(change);
+std::string Project::hours(int halfUnits) const {
+  return formatHours(halfUnits, texts_.decimalSeparator());
 }
 
 // --- Record defaults ---
-// The edit buffers are scratch space for the dialogs: filling one is not a change of the project,
-// so it does not set the modified flag (a cancelled dialog leaves nothing to save).
 
 void Project::prepareNewClass() {
   TLoyiha& img = *image_;
@@ -122,35 +196,77 @@ void Project::prepareNewLesson() {
   img.lessonBuffer.availableCount = kGridCells;
 }
 
-// --- Derived fields ---
+// --- The school header ---
 
-void Project::recomputeLoads() {
-  // Loads are derived from the lessons: showing them must not make a project "modified".
-  TLoyiha& img = *image_;
-  // Sums are kept wider and stored modulo 256, as the file keeps one byte.
-  std::vector<int> classLoad(img.classCount + 1u), subjectLoad(img.subjectCount + 1u),
-      roomLoad(img.roomCount + 1u), teacherLoad(img.teacherCount + 1u);
-  for (int i = 1; i <= img.lessonCount; ++i) {
-    const TDars& lesson = img.lessons[i];
-    const int load = lesson.weeklyLoad;
-    const bool split = lesson.twoGroups != 0;
-    classLoad[static_cast<std::size_t>(ids_.classSlot(lesson.classId))] += load;
-    teacherLoad[static_cast<std::size_t>(ids_.teacherSlot(lesson.teacher1))] += load;
-    if (split) teacherLoad[static_cast<std::size_t>(ids_.teacherSlot(lesson.teacher2))] += load;
-    subjectLoad[static_cast<std::size_t>(ids_.subjectSlot(lesson.subject1))] += load;
-    if (split && lesson.subject2 != lesson.subject1)
-      subjectLoad[static_cast<std::size_t>(ids_.subjectSlot(lesson.subject2))] += load;
-    for (int r = 0; r < std::min<int>(lesson.roomCount1, 10); ++r)
-      roomLoad[static_cast<std::size_t>(ids_.roomSlot(lesson.rooms1[r]))] += load;
-    if (split)
-      for (int r = 0; r < std::min<int>(lesson.roomCount2, 10); ++r)
-        roomLoad[static_cast<std::size_t>(ids_.roomSlot(lesson.rooms2[r]))] += load;
+std::string Project::schoolDetail(SchoolDetail detail) const {
+  const TLoyiha& img = *image_;
+  switch (detail) {
+    case SchoolDetail::Institution:
+      return loadText(img.header.institution);
+    case SchoolDetail::Director:
+      return loadText(img.header.director);
+    case SchoolDetail::Town:
+      return loadText(img.header.town);
+    case SchoolDetail::AcademicYear:
+      return loadText(img.header.academicYear);
+    case SchoolDetail::DeputyDirector:
+      return loadText(img.teachers[kDeputyDirectorSlot].name);
+    case SchoolDetail::Psychologist:
+      return loadText(img.teachers[kPsychologistSlot].name);
   }
-  // Index 0 collected references to missing records; it is not a record.
-  for (int i = 1; i <= img.classCount; ++i) img.classes[i].weeklyLoad = classLoad[i] & 0xFF;
-  for (int i = 1; i <= img.subjectCount; ++i) img.subjects[i].weeklyLoad = subjectLoad[i] & 0xFF;
-  for (int i = 1; i <= img.roomCount; ++i) img.rooms[i].weeklyLoad = roomLoad[i] & 0xFF;
-  for (int i = 1; i <= img.teacherCount; ++i) img.teachers[i].weeklyLoad = teacherLoad[i] & 0xFF;
+  return {};
+}
+
+void Project::setHeaderBytes(void* field, const void* bytes, std::size_t size,
+                             change::HeaderField changed) {
+  // Storing what is already there (a language that brings the names the project has, a field
+  // left as it was) is not a change.
+  if (std::memcmp(field, bytes, size) == 0) return;
+  std::memcpy(field, bytes, size);
+  finish(change::HeaderChanged{changed});
+}
+
+void Project::setSchoolDetail(SchoolDetail detail, const std::string& text) {
+  TLoyiha& img = *image_;
+  auto store = [&](auto& field, change::HeaderField changed) {
+    auto next = field;
+    storeText(next, text);
+    setHeaderBytes(&field, &next, sizeof next, changed);
+  };
+  switch (detail) {
+    case SchoolDetail::Institution:
+      return store(img.header.institution, change::HeaderField::Institution);
+    case SchoolDetail::Director:
+      return store(img.header.director, change::HeaderField::Director);
+    case SchoolDetail::Town:
+      return store(img.header.town, change::HeaderField::Town);
+    case SchoolDetail::AcademicYear:
+      return store(img.header.academicYear, change::HeaderField::AcademicYear);
+    case SchoolDetail::DeputyDirector:
+      return store(img.teachers[kDeputyDirectorSlot].name, change::HeaderField::DeputyDirector);
+    case SchoolDetail::Psychologist:
+      return store(img.teachers[kPsychologistSlot].name, change::HeaderField::Psychologist);
+  }
+}
+
+void Project::setWorkingDays(int days) {
+  const auto value = static_cast<std::uint8_t>(days);
+  setHeaderBytes(&image_->header.workingDays, &value, sizeof value,
+                 change::HeaderField::WorkingDays);
+}
+
+void Project::setPeriodTime(int period, const std::string& text) {
+  if (period < 1 || period > kPeriods) return;
+  auto& field = image_->header.periodTimes[period - 1];
+  auto next = field;
+  storeText(next, text);
+  setHeaderBytes(&field, &next, sizeof next, change::HeaderField::PeriodTimes);
+}
+
+void Project::setDayNames(const std::array<TKunNomi, 7>& names) {
+  static_assert(sizeof(image_->header.dayNames) == sizeof(TKunNomi) * 7);
+  setHeaderBytes(image_->header.dayNames, names.data(), sizeof(image_->header.dayNames),
+                 change::HeaderField::DayNames);
 }
 
 namespace {
@@ -173,8 +289,8 @@ void Project::setShift(int shift, int firstPeriod, int lessonsPerDay) {
   next.lessonsPerDay = static_cast<std::uint8_t>(lessonsPerDay);
   next = derivedShift(next, image_->header.workingDays);
   // Looking at a shift derives the same grid again; only a real change is one to save.
-  if (std::memcmp(&next, &image_->header.shifts[shift - 1], sizeof(TSmena)) != 0)
-    edit().header.shifts[shift - 1] = next;
+  setHeaderBytes(&image_->header.shifts[shift - 1], &next, sizeof next,
+                 change::HeaderField::Shifts);
 }
 
 void Project::deriveShiftGrids() {
@@ -183,10 +299,61 @@ void Project::deriveShiftGrids() {
              image_->header.shifts[s - 1].lessonsPerDay);
 }
 
-std::string Project::formatHours(int halfUnits) {
-  std::string text = std::to_string(halfUnits / 2);
-  if (halfUnits % 2 != 0) text += ",5";
-  return text;
+// --- Undo history ---
+
+void Project::setSnapshotStore(std::unique_ptr<SnapshotStore> store) {
+  changeHistory([&] { history_ = UndoHistory(std::move(store)); });
+}
+
+void Project::changeHistory(const std::function<void()>& change) {
+  const bool couldUndo = history_.canUndo();
+  const bool couldRedo = history_.canRedo();
+  change();
+  if (history_.canUndo() != couldUndo || history_.canRedo() != couldRedo)
+    notifier_.send(change::UndoStateChanged{history_.canUndo(), history_.canRedo()});
+}
+
+void Project::takeSnapshot() {
+  const TLoyiha& img = *image_;
+  const std::span<const TJoy> placements(&img.placements[1],
+                                         std::min<std::size_t>(img.placementCount, kMaxPlacements));
+  std::string failure;
+  UndoHistory::Taken taken = UndoHistory::Taken::NothingToTake;
+  changeHistory([&] {
+    taken = history_.take(placements, failure);
+    // Undo must never step over a state it could not keep: the history starts again here.
+    if (taken == UndoHistory::Taken::Failed) history_.clear();
+  });
+  if (taken == UndoHistory::Taken::Yes) snapshotFailureReported_ = false;
+  if (taken != UndoHistory::Taken::Failed || snapshotFailureReported_) return;
+  // Said once: a full disk must not raise a message at every step on the board.
+  snapshotFailureReported_ = true;
+  prompter_.message(texts_.line(lines::kUndoSnapshotNotSaved) + "\n" + failure, Severity::Warning);
+}
+
+bool Project::undo() {
+  if (!history_.canUndo()) return false;
+  std::optional<std::vector<TJoy>> snapshot;
+  changeHistory([&] { snapshot = history_.undo(); });
+  return snapshot && replacePlacements(*snapshot);
+}
+
+bool Project::redo() {
+  if (!history_.canRedo()) return false;
+  std::optional<std::vector<TJoy>> snapshot;
+  changeHistory([&] { snapshot = history_.redo(); });
+  return snapshot && replacePlacements(*snapshot);
+}
+
+void Project::clearHistory() {
+  changeHistory([this] { history_.clear(); });
+}
+
+void Project::enterBoard() {
+  recomputePeriodsPerDay();
+  invalidateOccupancy();
+  occupancy();
+  takeSnapshot();
 }
 
 int subjectDifficulty(const TFan& subject, int grade) {

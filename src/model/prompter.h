@@ -6,11 +6,18 @@
 
 namespace jadvalon {
 
+// How much a message matters, so that the dialog shows the matching icon.
+enum class Severity {
+  Information,  // something was done, or is worth knowing
+  Warning,      // something was not done or not kept, but nothing is lost
+  Error,        // an operation failed
+};
+
 class Prompter {
  public:
   virtual ~Prompter() = default;
   // Shows a message with one OK button.
-  virtual void message(const std::string& text) = 0;
+  virtual void message(const std::string& text, Severity severity) = 0;
   // Asks a yes/no question; true means yes.
   virtual bool confirm(const std::string& text) = 0;
 };
@@ -19,7 +26,7 @@ class Prompter {
 class SilentPrompter : public Prompter {
  public:
   explicit SilentPrompter(bool answer = true) : answer_(answer) {}
-  void message(const std::string&) override {}
+  void message(const std::string&, Severity) override {}
   bool confirm(const std::string&) override { return answer_; }
 
  private:

@@ -1,5 +1,5 @@
 // Appending, replacing, deleting (with cascades), moving and renumbering the records of the
-// project's tables, and the placement and substitution lists.
+// project's tables.
 #include <algorithm>
 #include <cstring>
 
@@ -9,29 +9,6 @@
 
 namespace jadvalon {
 namespace {
-
-// Calls f(slots, buffer, count, nextId, limit, fullMessage, idBound) for one entity table.
-template <class F>
-decltype(auto) withTable(TLoyiha& img, Table table, F&& f) {
-  switch (table) {
-    case Table::Classes:
-      return f(img.classes, img.classBuffer, img.classCount, img.classNextId, kMaxClasses,
-               lines::kClassesTableFull, kMaxClassId);
-    case Table::Subjects:
-      return f(img.subjects, img.subjectBuffer, img.subjectCount, img.subjectNextId, kMaxSubjects,
-               lines::kSubjectsTableFull, kMaxSubjectId);
-    case Table::Rooms:
-      return f(img.rooms, img.roomBuffer, img.roomCount, img.roomNextId, kMaxRooms,
-               lines::kRoomsTableFull, kMaxRoomId);
-    case Table::Teachers:
-      return f(img.teachers, img.teacherBuffer, img.teacherCount, img.teacherNextId,
-               kMaxAddedTeachers, lines::kTeachersTableFull, kMaxTeacherId);
-    case Table::Lessons:
-      break;
-  }
-  return f(img.lessons, img.lessonBuffer, img.lessonCount, img.lessonNextId, kMaxLessons,
-           lines::kLessonsTableFull, kMaxLessonId);
-}
 
 // Removes slot s of a packed table: the slots above move down, the old last one becomes blank.
 template <class Record>
@@ -58,47 +35,52 @@ void removeRoomFromList(std::uint16_t* rooms, std::uint8_t& roomCount, int roomI
 }  // namespace
 
 int Project::count(Table table) const {
-  return withTable(*image_, table, [](auto&, auto&, auto& count, auto&, int, int, int) {
-    return static_cast<int>(count);
-  });
+  return visitTable(*image_, table, [](auto t) { return static_cast<int>(t.count); });
 }
 
 int Project::idAt(Table table, int slot) const {
-  return withTable(*image_, table, [slot](auto* slots, auto&, auto& count, auto&, int, int, int) {
-    return slot >= 1 && slot <= count ? static_cast<int>(slots[slot].id) : 0;
+  return visitTable(*image_, table, [slot](auto t) {
+    return slot >= 1 && slot <= t.count ? static_cast<int>(t.records[slot].id) : 0;
   });
 }
 
+// --- Append ---
+
 bool Project::append(Table table) {
-  const bool appended = table == Table::Lessons ? appendLesson() : appendEntity(table);
-  if (appended) notify(ProjectChange::Tables);
-  return appended;
+  bool renumbered = false;
+  const bool appended =
+      table == Table::Lessons ? appendLesson(renumbered) : appendEntity(table, renumbered);
+  if (!appended) return false;
+  // Lessons bring pending half-units; any table may have been renumbered.
+  invalidateOccupancy();
+  const int slot = count(table);
+  finish(change::RecordAdded{table, idAt(table, slot), slot, renumbered});
+  return true;
 }
 
-bool Project::appendEntity(Table table) {
-  const int limit = withTable(
-      *image_, table, [](auto&, auto&, auto&, auto&, int limit, int, int) { return limit; });
+bool Project::appendEntity(Table table, bool& renumbered) {
+  const auto [limit, fullMessage] = visitTable(*image_, table, [](auto t) {
+    return std::pair{t.limit, t.fullMessage};
+  });
   if (count(table) >= limit) {
-    const int line = withTable(*image_, table,
-                               [](auto&, auto&, auto&, auto&, int, int line, int) { return line; });
-    prompter_.message(texts_.line(line));
+    prompter_.message(texts_.line(fullMessage), Severity::Warning);
     return false;
   }
-  renumberIfNeeded(table);
-  withTable(edit(), table, [](auto* slots, auto& buffer, auto& count, auto& nextId, int, int, int) {
-    ++nextId;
-    ++count;
-    slots[count] = buffer;
-    slots[count].id = nextId;
+  renumbered = renumberIfNeeded(table);
+  visitTable(*image_, table, [](auto t) {
+    ++t.nextId;
+    ++t.count;
+    t.records[t.count] = t.buffer;
+    t.records[t.count].id = t.nextId;
   });
   rebuildIdMap(table);
   return true;
 }
 
-bool Project::appendLesson() {
+bool Project::appendLesson(bool& renumbered) {
   TLoyiha& img = *image_;
   if (img.lessonCount >= kMaxLessons) {
-    prompter_.message(texts_.line(lines::kLessonsTableFull));
+    prompter_.message(texts_.line(lines::kLessonsTableFull), Severity::Warning);
     return false;
   }
   const TDars& buffer = img.lessonBuffer;
@@ -109,72 +91,92 @@ bool Project::appendLesson() {
     const int subjectSlot = ids_.subjectSlot(buffer.subject1);
     const std::string question =
         "\"" + loadText(img.classes[classSlot].name) + "\"" +
-        texts_.line(lines::kDuplicateLessonPart1) + formatHours(existing.weeklyLoad) +
+        texts_.line(lines::kDuplicateLessonPart1) + hours(existing.weeklyLoad) +
         texts_.line(lines::kDuplicateLessonPart2) + "\"" +
         loadText(img.subjects[subjectSlot].name) + "\"" +
-        texts_.line(lines::kDuplicateLessonPart3) + formatHours(buffer.weeklyLoad) +
+        texts_.line(lines::kDuplicateLessonPart3) + hours(buffer.weeklyLoad) +
         texts_.line(lines::kDuplicateLessonPart4);
     if (!prompter_.confirm(question)) return false;
     break;
   }
-  renumberIfNeeded(Table::Lessons);
-  TLoyiha& target = edit();
-  ++target.lessonNextId;
-  ++target.lessonCount;
-  target.lessons[target.lessonCount] = target.lessonBuffer;
-  target.lessons[target.lessonCount].id = target.lessonNextId;
-  ids_.rebuildLessons(target);
+  renumbered = renumberIfNeeded(Table::Lessons);
+  ++img.lessonNextId;
+  ++img.lessonCount;
+  img.lessons[img.lessonCount] = img.lessonBuffer;
+  img.lessons[img.lessonCount].id = img.lessonNextId;
+  ids_.rebuildLessons(img);
   return true;
 }
 
+// --- Replace ---
+
 void Project::replace(Table table, int slot) {
   if (slot < 1 || slot > count(table)) return;
-  withTable(edit(), table, [slot](auto* slots, auto& buffer, auto&, auto&, int, int, int) {
-    slots[slot] = buffer;
+  // The record keeps the id of its slot: an id that changed under an edit would leave every
+  // reference to the record pointing elsewhere.
+  const int id = visitTable(*image_, table, [slot](auto t) {
+    const auto keptId = t.records[slot].id;
+    t.records[slot] = t.buffer;
+    t.records[slot].id = keptId;
+    return static_cast<int>(keptId);
   });
-  rebuildIdMap(table);
-  notify(ProjectChange::Tables);
+  // A lesson that changed its class, teachers or load changes what is pending.
+  invalidateOccupancy();
+  finish(change::RecordReplaced{table, id, slot});
 }
 
-void Project::remove(Table table, int id) {
+// --- Delete ---
+
+void Project::remove(Table table, int id) { removeAll(table, {id}); }
+
+void Project::removeAll(Table table, const std::vector<int>& ids) {
+  change::RecordsRemoved removed{table, {}, {}, {}, 0};
+  for (const int id : ids)
+    if (removeQuietly(table, id, removed)) removed.ids.push_back(id);
+  if (removed.ids.empty()) return;
+  invalidateOccupancy();
+  finish(removed);
+}
+
+bool Project::removeQuietly(Table table, int id, change::RecordsRemoved& removed) {
   switch (table) {
     case Table::Classes:
-      if (ids_.classSlot(id) == 0) return;
-      deleteClass(id);
+      if (ids_.classSlot(id) == 0) return false;
+      deleteClass(id, removed);
       break;
     case Table::Subjects:
-      if (ids_.subjectSlot(id) == 0) return;
-      deleteSubject(id);
+      if (ids_.subjectSlot(id) == 0) return false;
+      deleteSubject(id, removed);
       break;
     case Table::Rooms:
-      if (ids_.roomSlot(id) == 0) return;
+      if (ids_.roomSlot(id) == 0) return false;
       deleteRoom(id);
       break;
     case Table::Teachers:
-      if (ids_.teacherSlot(id) == 0) return;
-      deleteTeacher(id);
+      if (ids_.teacherSlot(id) == 0) return false;
+      deleteTeacher(id, removed);
       break;
     case Table::Lessons:
-      if (ids_.lessonSlot(id) == 0) return;
-      deleteLesson(id);
+      if (ids_.lessonSlot(id) == 0) return false;
+      deleteLesson(id, removed);
+      if (!removed.lessonIds.empty() && removed.lessonIds.back() == id)
+        removed.lessonIds.pop_back();  // the lesson asked for is named in `ids`
       break;
   }
-  notify(ProjectChange::Tables);
+  return true;
 }
 
-void Project::removeAll(Table table, const std::vector<int>& ids) {
-  for (int id : ids) remove(table, id);
-}
-
-void Project::deleteLesson(int id) {
+void Project::deleteLesson(int id, change::RecordsRemoved& removed) {
   const int s = ids_.lessonSlot(id);
   if (s == 0) return;
-  TLoyiha& img = edit();
+  TLoyiha& img = *image_;
+  // One placement at a time, the first that names the lesson: each deletion moves the last
+  // placement into the freed number.
   for (bool found = true; found;) {
     found = false;
     for (int n = 1; n <= img.placementCount; ++n) {
       if (ids_.lessonSlot(img.placements[n].lessonId) == s) {
-        deletePlacement(n);
+        removed.placements.push_back(removePlacement(n));
         found = true;
         break;
       }
@@ -183,26 +185,32 @@ void Project::deleteLesson(int id) {
   removeSlot(img.lessons, img.lessonCount, s);
   --img.lessonCount;
   ids_.rebuildLessons(img);
+  removed.lessonIds.push_back(id);
 }
 
-void Project::deleteSubstitutionsWhere(const std::function<bool(const TAlmashtirish&)>& matches) {
-  TLoyiha& img = edit();
+int Project::deleteSubstitutionsWhere(const std::function<bool(const TAlmashtirish&)>& matches) {
+  TLoyiha& img = *image_;
+  int deleted = 0;
   for (int n = 1; n <= img.substitutionCount;) {
-    if (matches(img.substitutions[n]))
-      deleteSubstitution(n);
-    else
+    if (matches(img.substitutions[n])) {
+      removeSubstitution(n);
+      ++deleted;
+    } else {
       ++n;
+    }
   }
+  return deleted;
 }
 
-void Project::deleteLessonsWhere(const std::function<bool(const TDars&)>& matches) {
+void Project::deleteLessonsWhere(const std::function<bool(const TDars&)>& matches,
+                                 change::RecordsRemoved& removed) {
   // One at a time and in slot order: each delete moves the slots above it.
   for (bool found = true; found;) {
     found = false;
     const TLoyiha& img = *image_;
     for (int i = 1; i <= img.lessonCount; ++i) {
       if (matches(img.lessons[i])) {
-        deleteLesson(img.lessons[i].id);
+        deleteLesson(img.lessons[i].id, removed);
         found = true;
         break;
       }
@@ -210,37 +218,40 @@ void Project::deleteLessonsWhere(const std::function<bool(const TDars&)>& matche
   }
 }
 
-void Project::deleteClass(int id) {
-  deleteLessonsWhere([id](const TDars& l) { return l.classId == id; });
-  deleteSubstitutionsWhere([id](const TAlmashtirish& s) { return s.classId == id; });
-  TLoyiha& img = edit();
+void Project::deleteClass(int id, change::RecordsRemoved& removed) {
+  deleteLessonsWhere([id](const TDars& l) { return l.classId == id; }, removed);
+  removed.substitutionsRemoved +=
+      deleteSubstitutionsWhere([id](const TAlmashtirish& s) { return s.classId == id; });
+  TLoyiha& img = *image_;
   removeSlot(img.classes, img.classCount, ids_.classSlot(id));
   --img.classCount;
   ids_.rebuildClasses(img);
 }
 
-void Project::deleteSubject(int id) {
-  deleteLessonsWhere([id](const TDars& l) { return l.subject1 == id || l.subject2 == id; });
-  deleteSubstitutionsWhere(
+void Project::deleteSubject(int id, change::RecordsRemoved& removed) {
+  deleteLessonsWhere([id](const TDars& l) { return l.subject1 == id || l.subject2 == id; },
+                     removed);
+  removed.substitutionsRemoved += deleteSubstitutionsWhere(
       [id](const TAlmashtirish& s) { return s.subject == id || s.substituteSubject == id; });
-  TLoyiha& img = edit();
+  TLoyiha& img = *image_;
   removeSlot(img.subjects, img.subjectCount, ids_.subjectSlot(id));
   --img.subjectCount;
   ids_.rebuildSubjects(img);
 }
 
-void Project::deleteTeacher(int id) {
-  deleteLessonsWhere([id](const TDars& l) { return l.teacher1 == id || l.teacher2 == id; });
-  deleteSubstitutionsWhere(
+void Project::deleteTeacher(int id, change::RecordsRemoved& removed) {
+  deleteLessonsWhere([id](const TDars& l) { return l.teacher1 == id || l.teacher2 == id; },
+                     removed);
+  removed.substitutionsRemoved += deleteSubstitutionsWhere(
       [id](const TAlmashtirish& s) { return s.absentTeacher == id || s.substituteTeacher == id; });
-  TLoyiha& img = edit();
+  TLoyiha& img = *image_;
   removeSlot(img.teachers, img.teacherCount, ids_.teacherSlot(id));
   --img.teacherCount;
   ids_.rebuildTeachers(img);
 }
 
 void Project::deleteRoom(int id) {
-  TLoyiha& img = edit();
+  TLoyiha& img = *image_;
   for (int i = 1; i <= img.lessonCount; ++i) {
     removeRoomFromList(img.lessons[i].rooms1, img.lessons[i].roomCount1, id);
     removeRoomFromList(img.lessons[i].rooms2, img.lessons[i].roomCount2, id);
@@ -258,48 +269,57 @@ void Project::deleteRoom(int id) {
   ids_.rebuildRooms(img);
 }
 
+// --- Move ---
+
 void Project::moveUp(Table table, int first, int last) {
   if (first < 2 || last < first || last > count(table)) return;
-  withTable(edit(), table, [first, last](auto* slots, auto&, auto&, auto&, int, int, int) {
-    const auto saved = slots[first - 1];
-    for (int i = first; i <= last; ++i) slots[i - 1] = slots[i];
-    slots[last] = saved;
-  });
-  rebuildIdMap(table);
-  notify(ProjectChange::Tables);
+  move(table, first, last, -1);
 }
 
 void Project::moveDown(Table table, int first, int last) {
   if (first < 1 || last < first || last >= count(table)) return;
-  withTable(edit(), table, [first, last](auto* slots, auto&, auto&, auto&, int, int, int) {
-    const auto saved = slots[last + 1];
-    for (int i = last; i >= first; --i) slots[i + 1] = slots[i];
-    slots[first] = saved;
+  move(table, first, last, +1);
+}
+
+void Project::move(Table table, int first, int last, int offset) {
+  visitTable(*image_, table, [first, last, offset](auto t) {
+    if (offset < 0) {
+      const auto saved = t.records[first - 1];
+      for (int i = first; i <= last; ++i) t.records[i - 1] = t.records[i];
+      t.records[last] = saved;
+    } else {
+      const auto saved = t.records[last + 1];
+      for (int i = last; i >= first; --i) t.records[i + 1] = t.records[i];
+      t.records[first] = saved;
+    }
   });
   rebuildIdMap(table);
-  notify(ProjectChange::Tables);
+  // Lessons are read by slot in the occupancy index; the other tables' slots are too.
+  invalidateOccupancy();
+  finish(change::RecordsMoved{table, first, last, offset});
 }
 
 // --- Renumbering: ids only grow, so a long-lived project can reach the bound of its id map ---
 
-void Project::renumberIfNeeded(Table table) {
+bool Project::renumberIfNeeded(Table table) {
   const bool atBound =
-      withTable(*image_, table, [](auto&, auto&, auto&, auto& nextId, int, int, int bound) {
-        return static_cast<int>(nextId) + 1 > bound;
-      });
+      visitTable(*image_, table, [](auto t) { return static_cast<int>(t.nextId) + 1 > t.idBound; });
   if (atBound) renumber(table);
+  return atBound;
 }
 
 void Project::renumber(Table table) {
-  TLoyiha& img = edit();
+  // A rewrite of every reference to the table: the one place besides reading a file where the
+  // image is rewritten in bulk.
+  TLoyiha& img = *image_;
   // New id of every old id: its slot number. References to ids without a record become 0.
   std::vector<std::uint16_t> newId(65536, 0);
-  withTable(img, table, [&newId](auto* slots, auto&, auto& count, auto& nextId, int, int, int) {
-    for (int slot = 1; slot <= count; ++slot) {
-      newId[slots[slot].id] = static_cast<std::uint16_t>(slot);
-      slots[slot].id = static_cast<std::uint16_t>(slot);
+  visitTable(img, table, [&newId](auto t) {
+    for (int slot = 1; slot <= t.count; ++slot) {
+      newId[t.records[slot].id] = static_cast<std::uint16_t>(slot);
+      t.records[slot].id = static_cast<std::uint16_t>(slot);
     }
-    nextId = static_cast<std::uint16_t>(count);
+    t.nextId = static_cast<std::uint16_t>(t.count);
   });
   auto map = [&newId](std::uint16_t& id) {
     if (id != 0) id = newId[id];
@@ -341,70 +361,7 @@ void Project::renumber(Table table) {
       break;
   }
   rebuildIdMap(table);
-}
-
-// --- Placements and substitutions ---
-
-bool Project::appendPlacement(int day, int period, int kind, int lessonId, int room1, int room2) {
-  if (image_->placementCount >= kMaxPlacements) {
-    prompter_.message(texts_.line(lines::kPlacementTableFull));
-    return false;
-  }
-  TLoyiha& img = edit();
-  TJoy& p = img.placements[++img.placementCount];
-  p = img.placements[0];
-  p.day = static_cast<std::uint8_t>(day);
-  p.period = static_cast<std::uint8_t>(period);
-  p.kind = static_cast<std::uint8_t>(kind);
-  p.lessonId = static_cast<std::uint16_t>(lessonId);
-  p.room1 = static_cast<std::uint8_t>(room1);
-  p.room2 = static_cast<std::uint8_t>(room2);
-  p.locked = 0;
-  return true;
-}
-
-void Project::deletePlacement(int number) {
-  TLoyiha& img = edit();
-  if (number < 1 || number > img.placementCount) return;
-  if (number != img.placementCount) img.placements[number] = img.placements[img.placementCount];
-  img.placements[img.placementCount] = img.placements[0];
-  --img.placementCount;
-}
-
-void Project::clearUnlockedPlacements() {
-  TLoyiha& img = edit();
-  for (int n = img.placementCount; n >= 1; --n)
-    if (img.placements[n].locked == 0) deletePlacement(n);
-  notify(ProjectChange::Placements);
-}
-
-bool Project::replacePlacements(std::span<const TJoy> placements) {
-  if (placements.size() > static_cast<std::size_t>(kMaxPlacements)) return false;
-  TLoyiha& img = *image_;
-  const int previous = img.placementCount;
-  img.placementCount = static_cast<std::uint16_t>(placements.size());
-  for (int n = 1; n <= img.placementCount; ++n) img.placements[n] = placements[n - 1];
-  for (int n = img.placementCount + 1; n <= previous; ++n) img.placements[n] = img.placements[0];
-  notify(ProjectChange::Placements);
-  return true;
-}
-
-bool Project::appendSubstitution(const TAlmashtirish& substitution) {
-  if (image_->substitutionCount >= kMaxSubstitutions) {
-    prompter_.message(texts_.line(lines::kSubstitutionsTableFull));
-    return false;
-  }
-  TLoyiha& img = edit();
-  img.substitutions[++img.substitutionCount] = substitution;
-  notify(ProjectChange::Substitutions);
-  return true;
-}
-
-void Project::deleteSubstitution(int number) {
-  TLoyiha& img = edit();
-  if (number < 1 || number > img.substitutionCount) return;
-  removeSlot(img.substitutions, img.substitutionCount, number);
-  --img.substitutionCount;
+  invalidateOccupancy();
 }
 
 }  // namespace jadvalon

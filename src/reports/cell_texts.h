@@ -7,8 +7,9 @@
 
 #include "model/id_maps.h"
 #include "model/image.h"
+#include "model/occupancy_index.h"
+#include "model/record_names.h"
 #include "reports/report_options.h"
-#include "reports/timetable_slots.h"
 
 namespace jadvalon {
 
@@ -21,7 +22,7 @@ struct SlotTexts {
 
 class CellTexts {
  public:
-  CellTexts(const TLoyiha& image, const IdMaps& ids, const TimetableSlots& slots,
+  CellTexts(const TLoyiha& image, const IdMaps& ids, const OccupancyIndex& index,
             const ReportOptions& options);
 
   SlotTexts forClass(int classSlot, int day, int period) const;
@@ -32,18 +33,14 @@ class CellTexts {
  private:
   // The placements at the slot, one per lesson: a lesson held in both halves by two
   // fortnightly placements is one lesson.
-  std::vector<const TJoy*> distinctLessons(SlotOwner owner, int slot, int day, int period) const;
+  std::vector<const TJoy*> distinctLessons(ResourceKind kind, int slot, int day, int period) const;
   const TDars* lessonOf(const TJoy& placement) const;
-
-  std::string className(int id, bool shortName) const;
-  std::string subjectName(int id, bool shortName) const;
-  std::string teacherName(int id, bool shortName) const;
-  std::string roomName(int id, bool shortName) const;
 
   const TLoyiha& image_;
   const IdMaps& ids_;
-  const TimetableSlots& slots_;
+  const OccupancyIndex& index_;
   const ReportOptions& options_;
+  RecordNames names_;
 };
 
 }  // namespace jadvalon

@@ -65,7 +65,7 @@ void ClassReportBuilder::addSeparate(Report& report, int classSlot) const {
   addDayDownRows(
       table,
       [&](int day, int period) {
-        return slots_.occupied(SlotOwner::Class, classSlot, day, period);
+        return index_.occupied(ResourceKind::Class, classSlot, day, period);
       },
       [&](ReportRow& row, int day, int period) {
         addSlotCells(row, cellTexts_.forClass(classSlot, day, period));
@@ -100,7 +100,7 @@ void ClassReportBuilder::addCombined(Report& report, const std::vector<int>& cho
       table,
       [&](int day, int period) {
         for (const int classSlot : chosen)
-          if (slots_.occupied(SlotOwner::Class, classSlot, day, period)) return true;
+          if (index_.occupied(ResourceKind::Class, classSlot, day, period)) return true;
         return false;
       },
       [&](ReportRow& row, int day, int period) {

@@ -1,9 +1,11 @@
 // The parts every timetable report shares: page frame, approval and signature blocks, row rules.
 #include "reports/report_builder.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "i18n/lines.h"
+#include "model/placement_kinds.h"
 #include "model/project.h"
 #include "model/text_codec.h"
 #include "reports/class_report_builder.h"
@@ -28,16 +30,36 @@ ReportOptions effective(ReportOptions options) {
   return options;
 }
 
+int periodRows(const TLoyiha& image, const IdMaps& ids) {
+  int rows = 0;
+  const int classCount = std::min<int>(image.classCount, kMaxClasses);
+  for (int c = 1; c <= classCount; ++c)
+    for (int d = 0; d < kDays; ++d)
+      for (int p = 0; p < kPeriods; ++p)
+        if (image.classes[c].grid[d][p] != 0) rows = std::max(rows, p + 1);
+  const int lessonCount = std::min<int>(image.lessonCount, kMaxLessons);
+  const int placementCount = std::min<int>(image.placementCount, kMaxPlacements);
+  for (int n = 1; n <= placementCount; ++n) {
+    const TJoy& placement = image.placements[n];
+    const int l = ids.lessonSlot(placement.lessonId);
+    if (!isStoredKind(placement.kind) || placement.day < 1 || placement.day > kDays ||
+        placement.period < 1 || placement.period > kPeriods || l < 1 || l > lessonCount)
+      continue;
+    rows = std::max<int>(rows, placement.period);
+  }
+  return rows;
+}
+
 }  // namespace
 
-ReportBuilder::ReportBuilder(const TLoyiha& image, const IdMaps& ids, const LanguageTable& texts,
-                             const ReportOptions& options)
-    : image_(image),
-      ids_(ids),
-      texts_(texts),
+ReportBuilder::ReportBuilder(const Project& project, const ReportOptions& options)
+    : image_(project.image()),
+      ids_(project.ids()),
+      texts_(project.texts()),
+      index_(project.occupancy()),
       options_(effective(options)),
-      slots_(image, ids),
-      cellTexts_(image, ids, slots_, options_) {}
+      periodRows_(periodRows(image_, ids_)),
+      cellTexts_(image_, ids_, index_, options_) {}
 
 Report ReportBuilder::build() const {
   Report report;
@@ -110,7 +132,7 @@ void ReportBuilder::addDayDownRows(
     const std::function<void(ReportRow&, int, int)>& addCells) const {
   for (int day = 1; day <= kDays; ++day) {
     std::vector<int> kept;
-    for (int period = 1; period <= slots_.periodRows(); ++period)
+    for (int period = 1; period <= periodRows_; ++period)
       if (occupied(day, period)) kept.push_back(period);
     for (std::size_t i = 0; i < kept.size(); ++i) {
       ReportRow row;
@@ -127,7 +149,7 @@ void ReportBuilder::addDayDownRows(
 
 void ReportBuilder::addDayAcrossRows(
     ReportTable& table, const std::function<void(ReportRow&, int, int)>& addCells) const {
-  for (int period = 1; period <= slots_.periodRows(); ++period) {
+  for (int period = 1; period <= periodRows_; ++period) {
     ReportRow row;
     row.cells.push_back(cell(CellKind::GreyLabel, std::to_string(period)));
     if (options_.times) row.cells.push_back(cell(CellKind::GreyLabel, periodTime(period)));
@@ -136,25 +158,20 @@ void ReportBuilder::addDayAcrossRows(
   }
 }
 
-Report buildReport(const TLoyiha& image, const IdMaps& ids, const LanguageTable& texts,
-                   const ReportOptions& options) {
+Report buildReport(const Project& project, const ReportOptions& options) {
   std::unique_ptr<ReportBuilder> builder;
   switch (options.kind) {
     case ReportKind::Classes:
-      builder = std::make_unique<ClassReportBuilder>(image, ids, texts, options);
+      builder = std::make_unique<ClassReportBuilder>(project, options);
       break;
     case ReportKind::Teachers:
-      builder = std::make_unique<TeacherReportBuilder>(image, ids, texts, options);
+      builder = std::make_unique<TeacherReportBuilder>(project, options);
       break;
     case ReportKind::Rooms:
-      builder = std::make_unique<RoomReportBuilder>(image, ids, texts, options);
+      builder = std::make_unique<RoomReportBuilder>(project, options);
       break;
   }
   return builder->build();
-}
-
-Report buildReport(const Project& project, const ReportOptions& options) {
-  return buildReport(project.image(), project.ids(), project.texts(), options);
 }
 
 }  // namespace jadvalon

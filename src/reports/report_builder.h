@@ -10,10 +10,10 @@
 #include "i18n/language_table.h"
 #include "model/id_maps.h"
 #include "model/image.h"
+#include "model/occupancy_index.h"
 #include "reports/cell_texts.h"
 #include "reports/report_model.h"
 #include "reports/report_options.h"
-#include "reports/timetable_slots.h"
 
 namespace jadvalon {
 
@@ -21,8 +21,9 @@ class Project;
 
 class ReportBuilder {
  public:
-  ReportBuilder(const TLoyiha& image, const IdMaps& ids, const LanguageTable& texts,
-                const ReportOptions& options);
+  // Reads the project's image, language and occupancy index, which keeps clashes: a printed
+  // timetable shows both lessons of a clash instead of hiding one.
+  ReportBuilder(const Project& project, const ReportOptions& options);
   virtual ~ReportBuilder() = default;
   ReportBuilder(const ReportBuilder&) = delete;
   ReportBuilder& operator=(const ReportBuilder&) = delete;
@@ -61,14 +62,16 @@ class ReportBuilder {
   const TLoyiha& image_;
   const IdMaps& ids_;
   const LanguageTable& texts_;
+  const OccupancyIndex& index_;
   ReportOptions options_;  // as the dialog would leave them: see the constructor
-  TimetableSlots slots_;
+  // Rows a report writes: the highest period at which some class may have lessons, or the
+  // highest period holding a placement when one lies beyond it (a lesson must never be dropped
+  // from a printed timetable).
+  int periodRows_ = 0;
   CellTexts cellTexts_;
 };
 
 // The report the options ask for, built from the project's image and language.
 Report buildReport(const Project& project, const ReportOptions& options);
-Report buildReport(const TLoyiha& image, const IdMaps& ids, const LanguageTable& texts,
-                   const ReportOptions& options);
 
 }  // namespace jadvalon

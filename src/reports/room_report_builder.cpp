@@ -90,7 +90,7 @@ void RoomReportBuilder::addCombined(Report& report, const std::vector<int>& chos
       table,
       [&](int day, int period) {
         for (const int roomSlot : chosen)
-          if (slots_.occupied(SlotOwner::Room, roomSlot, day, period)) return true;
+          if (index_.occupied(ResourceKind::Room, roomSlot, day, period)) return true;
         return false;
       },
       [&](ReportRow& row, int day, int period) {

@@ -99,7 +99,7 @@ void TeacherReportBuilder::addCombined(Report& report, const std::vector<int>& c
       table,
       [&](int day, int period) {
         for (const int teacherSlot : chosen)
-          if (slots_.occupied(SlotOwner::Teacher, teacherSlot, day, period)) return true;
+          if (index_.occupied(ResourceKind::Teacher, teacherSlot, day, period)) return true;
         return false;
       },
       [&](ReportRow& row, int day, int period) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "i18n/lines.h"
+#include "storage/write_error_text.h"
 
 namespace jadvalon {
 namespace {
@@ -60,32 +61,16 @@ std::string ProjectStorage::readErrorText(ReadError error, const std::string& de
 
 std::string ProjectStorage::writeErrorText(const WriteResult& result,
                                            const std::filesystem::path& path) const {
-  const LanguageTable& texts = project_.texts();
-  std::string reason;
-  switch (result.error) {
-    case WriteError::None:
-      return {};
-    case WriteError::FolderMissing:
-      reason = texts.line(lines::kFolderMissing);
-      break;
-    case WriteError::DiskFull:
-      reason = texts.line(lines::kDiskFull);
-      break;
-    case WriteError::WriteProtected:
-      reason = texts.line(lines::kWriteProtected);
-      break;
-    case WriteError::Other:
-      reason = result.detail;
-      break;
-  }
-  return texts.line(lines::kSaveFailed) + ": " + reason + "\n" + path.string();
+  if (result.ok()) return {};
+  return project_.texts().line(lines::kSaveFailed) + ": " +
+         writeErrorReason(project_.texts(), result) + "\n" + path.string();
 }
 
-bool ProjectStorage::save(const std::filesystem::path& path) {
+bool ProjectStorage::save(const std::filesystem::path& path, SaveKind kind) {
   const std::vector<std::uint8_t> bytes = encodeImage(project_.image(), StoredForm::ProjectFile);
   const WriteResult written = writeFileAtomically(path, bytes, faultBeforeRename_);
   if (!written.ok()) {
-    project_.prompter().message(writeErrorText(written, path));
+    project_.prompter().message(writeErrorText(written, path), Severity::Error);
     return false;
   }
   // The user's file is safe now; a missing archive or note is reported but does not undo it.
@@ -94,15 +79,15 @@ bool ProjectStorage::save(const std::filesystem::path& path) {
   localtime_r(&now, &local);
   const auto archivePath = folder_.archive() / archiveFileName(local);
   const WriteResult archived = writeFileAtomically(archivePath, bytes);
-  if (!archived.ok()) project_.prompter().message(writeErrorText(archived, archivePath));
+  if (!archived.ok())
+    project_.prompter().message(writeErrorText(archived, archivePath), Severity::Warning);
   const std::string absolute = std::filesystem::absolute(path).string();
   const WriteResult noted = writeTextAtomically(folder_.lastProjectNote(), absolute);
-  if (!noted.ok()) project_.prompter().message(writeErrorText(noted, folder_.lastProjectNote()));
+  if (!noted.ok())
+    project_.prompter().message(writeErrorText(noted, folder_.lastProjectNote()),
+                                Severity::Warning);
 
-  project_.setPath(absolute);
-  project_.setDisplayName(path.filename().string());
-  project_.setSaveReminderSeconds(0);
-  project_.setModified(false);
+  project_.markSaved(absolute, path.filename().string(), kind == SaveKind::NewName);
   return true;
 }
 
@@ -112,7 +97,7 @@ bool ProjectStorage::readInto(const std::filesystem::path& path, StoredForm form
   if (!read.ok()) {
     std::string text = readErrorText(read.error, read.detail, path);
     if (failureLine != 0) text = project_.texts().line(failureLine) + "\n" + text;
-    project_.prompter().message(text);
+    project_.prompter().message(text, Severity::Error);
     return false;
   }
   out = std::move(read.image);
@@ -120,9 +105,7 @@ bool ProjectStorage::readInto(const std::filesystem::path& path, StoredForm form
 }
 
 void ProjectStorage::adopt(const TLoyiha& image, std::string path, std::string displayName) {
-  project_.replaceImage(image);
-  project_.setPath(std::move(path));
-  project_.setDisplayName(std::move(displayName));
+  project_.replaceImage(image, std::move(path), std::move(displayName));
 }
 
 bool ProjectStorage::open(const std::filesystem::path& path, bool resetBranchNumbers) {

@@ -15,13 +15,17 @@
 
 namespace jadvalon {
 
+// A save to the file the project already has, or to a name chosen anew (save as).
+enum class SaveKind { SameName, NewName };
+
 class ProjectStorage {
  public:
   ProjectStorage(Project& project, ProgramFolder folder);
 
   // Writes the project file (and an archive copy, and the last-project note); the path becomes
-  // the project's path. On failure: a message saying why, the modified flag is kept.
-  bool save(const std::filesystem::path& path);
+  // the project's path. On failure: a message saying why, the modified flag is kept. A save
+  // under a new name ends the undo history.
+  bool save(const std::filesystem::path& path, SaveKind kind = SaveKind::SameName);
   // Reads a project file (project form only). The file commands reset branch numbers that no
   // list can show; reopening the last project from the welcome panel keeps the file as it is.
   bool open(const std::filesystem::path& path, bool resetBranchNumbers = true);

@@ -7,6 +7,8 @@
 #include <QtTest>
 
 #include "app/appearance_dialog.h"
+#include "app/background_panel.h"
+#include "app/welcome_panel.h"
 #include "i18n/lines.h"
 #include "model/text_codec.h"
 #include "shell_fixture.h"
@@ -82,7 +84,8 @@ class AppearanceTest : public QObject {
     shell.app->icons.select(3);
     const BoardColours before = shell.app->styles.boardColours();
     QSignalSpy colours(&shell.app->styles, &StyleManager::boardColoursChanged);
-    AppearanceDialog dialog(*shell.app, shell.window.get());
+    AppearanceDialog dialog(shell.app->styles, shell.app->icons, shell.app->texts,
+                            shell.window.get());
     const int position = StyleCatalogue::find(style);
     dialog.styleList()->setCurrentRow(position);
     QCOMPARE(QApplication::style()->name().toLower(),
@@ -95,11 +98,16 @@ class AppearanceTest : public QObject {
     QCOMPARE(shell.app->icons.current(), iconSet);
     QCOMPARE(QApplication::palette().color(QPalette::Window),
              StyleCatalogue::at(position).palette.color(QPalette::Window));
+    // The shape behind the welcome panel takes the new highlight colour by itself.
+    auto* shape = shell.window->findChild<BackgroundPanel*>(QStringLiteral("backgroundShape"));
+    QVERIFY(shape != nullptr);
+    QCOMPARE(shape->colour(), shell.app->styles.highlightColour());
   }
 
   void iconSetChosenByHandStaysWithSky() {
     Shell shell;
-    AppearanceDialog dialog(*shell.app, shell.window.get());
+    AppearanceDialog dialog(shell.app->styles, shell.app->icons, shell.app->texts,
+                            shell.window.get());
     dialog.styleList()->setCurrentRow(StyleCatalogue::find(QStringLiteral("Sky")));
     QCOMPARE(shell.app->icons.current(), 1);
     dialog.findChild<QToolButton*>(QStringLiteral("iconSetPicture3"))->click();
@@ -142,6 +150,29 @@ class AppearanceTest : public QObject {
     QVERIFY(!button->text().isEmpty());
     shell.app->icons.select(2);
     QVERIFY(button->icon().isNull());
+  }
+
+  void welcomePanelTakesThePicturesOfANewIconSetByItself() {
+    ProgramHome home;
+    const ProgramFolder folder(home.root());
+    std::filesystem::create_directories(folder.icons() / "2" / "48x48");
+    QImage image(48, 48, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    QVERIFY(image.save(
+        QString::fromStdString((folder.icons() / "2" / "48x48" / "ochish.bmp").string()), "PNG"));
+    LanguageTable table;
+    UiTexts texts(table);
+    IconSet icons(folder.icons());
+    WelcomePanel panel(texts, icons);
+    auto* open = panel.findChild<QToolButton*>(QStringLiteral("Spochish"));
+    QVERIFY(open != nullptr);
+    QVERIFY(open->icon().isNull());
+    icons.select(2);
+    QVERIFY(!open->icon().isNull());
+    // The other buttons have no picture in that set and stay text only.
+    QVERIFY(panel.findChild<QToolButton*>(QStringLiteral("spyaratish"))->icon().isNull());
+    icons.select(0);
+    QVERIFY(open->icon().isNull());
   }
 
   void picturesAreFoundWithoutRegardToCase() {
@@ -188,6 +219,7 @@ class AppearanceTest : public QObject {
     shell.dialogs.clickNext("Btok");
     shell.window->languageItem(2)->trigger();
     QCOMPARE(static_cast<int>(shell.dialogs.seen.size()), 1);
+    QCOMPARE(shell.dialogs.seen[0].picture, QStyle::SP_MessageBoxCritical);
     QCOMPARE(shell.window->fileMenu()->title(), before);
   }
 };

@@ -61,7 +61,6 @@ class FileCommandsTest : public QObject {
         shell.line(lines::kUntitledProjectName) + shell.line(lines::kProjectFileExtension);
     QCOMPARE(shell.app->project.displayName(), untitled);
     QVERIFY(!shell.app->project.isModified());
-    shell.window->updateCaption();
     QCOMPARE(shell.window->windowTitle(),
              q(untitled + " - " + shell.line(lines::kMainWindowTitle)));
   }
@@ -191,6 +190,7 @@ class FileCommandsTest : public QObject {
     QCOMPARE(shell.dialogs.seen[0].objectName, QStringLiteral("TFxabar"));
     QCOMPARE(shell.dialogs.seen[0].text, q(shell.line(lines::kFileNotFoundHead) + "\n\"yoq\"" +
                                            shell.line(lines::kFileNotFoundTail)));
+    QCOMPARE(shell.dialogs.seen[0].picture, QStyle::SP_MessageBoxWarning);
     QCOMPARE(shell.app->project.displayName(), before);
   }
 
@@ -331,6 +331,7 @@ class FileCommandsTest : public QObject {
     QVERIFY(!shell.window->fileCommands().saveAs());
     QCOMPARE(static_cast<int>(shell.dialogs.seen.size()), 1);
     QVERIFY(shell.dialogs.seen[0].text.startsWith(q(shell.line(lines::kSaveFailed))));
+    QCOMPARE(shell.dialogs.seen[0].picture, QStyle::SP_MessageBoxCritical);
     QVERIFY(shell.app->project.isModified());
     QVERIFY(shell.app->project.path().empty());
     QCOMPARE(shell.app->project.displayName(), name);
@@ -366,6 +367,7 @@ class FileCommandsTest : public QObject {
     QCOMPARE(static_cast<int>(shell.dialogs.seen.size()), 3);
     QCOMPARE(shell.dialogs.seen[1].objectName, QStringLiteral("TFxabar"));
     QCOMPARE(shell.dialogs.seen[1].text, q(shell.line(lines::kNoExampleChosen)));
+    QCOMPARE(shell.dialogs.seen[1].picture, QStyle::SP_MessageBoxInformation);
     QCOMPARE(shell.dialogs.seen[2].objectName, QStringLiteral("TFmisollar"));
     QVERIFY(shell.window->isWelcomeShown());
   }
@@ -443,6 +445,7 @@ class FileCommandsTest : public QObject {
     shell.window->openManual();
     QCOMPARE(static_cast<int>(shell.dialogs.seen.size()), 1);
     QVERIFY(shell.dialogs.seen[0].text.contains(QStringLiteral("Yuriqnoma")));
+    QCOMPARE(shell.dialogs.seen[0].picture, QStyle::SP_MessageBoxWarning);
     QVERIFY(shell.openedDocuments.empty());
     std::filesystem::create_directories(shell.home.root() / "Yuriqnoma");
     writeTextAtomically(shell.home.root() / "Yuriqnoma" / "1.html", "<html></html>");

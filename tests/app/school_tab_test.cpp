@@ -1,5 +1,6 @@
 // The school settings tab: typing stores cut text and marks the project, the working days and
-// the shift numbers derive the shift grids, and Enter walks through the tab.
+// the shift numbers derive the shift grids, Enter walks through the tab, and the tab follows
+// the project and the language on its own.
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -8,6 +9,7 @@
 
 #include "app/school_settings_tab.h"
 #include "app/up_down_edit.h"
+#include "i18n/lines.h"
 #include "model/text_codec.h"
 #include "shell_fixture.h"
 
@@ -260,6 +262,43 @@ class SchoolTabTest : public QObject {
     shell.tab->showPage(SchoolSettingsTab::kPeriodTimesPage);
     QCOMPARE(shell.find<QLineEdit>("dv3")->text(), QStringLiteral("10:00-10:45"));
     QCOMPARE(shell.window->focusWidget(), shell.find<QLineEdit>("dv1"));
+  }
+
+  void standingAloneItRelabelsItselfAndFillsItselfFromEveryRead() {
+    ProgramHome home;
+    const ProgramFolder folder(home.root());
+    LanguageTable table;
+    UiTexts texts(table);
+    SilentPrompter prompter;
+    Project project(table, prompter);
+    IconSet icons(folder.icons());
+    SchoolSettingsTab tab(project, texts, icons);
+    auto* details = tab.findChild<QToolButton*>(QStringLiteral("sp1"));
+    auto* shifts = tab.findChild<QTabWidget*>(QStringLiteral("Sahifa3"));
+    QVERIFY(details != nullptr && shifts != nullptr);
+    QCOMPARE(details->text(), QStringLiteral("#%1").arg(lines::kSchoolPageDetails));
+
+    const LanguageFiles languages(folder.languages());
+    for (int language : {3, 1}) {
+      QVERIFY(languages.load(language, table).ok);
+      texts.setLoaded(true);
+      const QString expected = QString::fromStdString(table.line(lines::kSchoolPageDetails));
+      QVERIFY(!expected.isEmpty());
+      QVERIFY(details->text() != expected);  // nothing happens before the texts say so
+      emit texts.changed();
+      QCOMPARE(details->text(), expected);
+      QCOMPARE(shifts->tabText(1), QString::fromStdString(table.line(lines::kShiftNameFirst + 1)));
+    }
+
+    TLoyiha image = project.image();
+    storeText(image.header.institution, "Yangi maktab");
+    image.header.workingDays = 5;
+    image.header.shifts[0].firstPeriod = 3;
+    project.replaceImage(image, "", "yangi");
+    QCOMPARE(tab.findChild<QLineEdit*>(QStringLiteral("Emuassasa"))->text(),
+             QStringLiteral("Yangi maktab"));
+    QCOMPARE(tab.findChild<UpDownEdit*>(QStringLiteral("Upish_kuni"))->value(), 5);
+    QCOMPARE(tab.findChild<UpDownEdit*>(QStringLiteral("Uboshi1"))->value(), 3);
   }
 
   void pageButtonOfTheShownPageIsPressed() {

@@ -14,8 +14,40 @@
 namespace jadvalon::testing {
 namespace {
 
-// A small school as the template and the example hold one: six days, three shifts.
-std::vector<std::uint8_t> schoolImage(const std::string& institution, StoredForm form) {
+// One class with one lesson, placed on the first period of days 1 and 2.
+void addPlacedLesson(Project& project) {
+  project.prepareNewClass();
+  TSinf schoolClass = project.buffer<TSinf>();
+  storeText(schoolClass.name, "5-A");
+  storeText(schoolClass.shortName, "5-A");
+  schoolClass.shift = 1;
+  project.append(schoolClass);
+  project.prepareNewSubject();
+  TFan subject = project.buffer<TFan>();
+  storeText(subject.name, "Matematika");
+  storeText(subject.shortName, "Mat");
+  project.append(subject);
+  project.prepareNewTeacher();
+  TUqituvchi teacher = project.buffer<TUqituvchi>();
+  storeText(teacher.name, "Karimov Anvar");
+  storeText(teacher.shortName, "Karimov");
+  project.append(teacher);
+  project.prepareNewLesson();
+  TDars lesson = project.buffer<TDars>();
+  lesson.classId = static_cast<std::uint16_t>(project.idAt(Table::Classes, 1));
+  lesson.subject1 = lesson.subject2 = static_cast<std::uint16_t>(project.idAt(Table::Subjects, 1));
+  lesson.teacher1 = lesson.teacher2 = static_cast<std::uint16_t>(project.idAt(Table::Teachers, 1));
+  lesson.weeklyLoad = 2 * ProgramHome::kExamplePlacements;
+  project.append(lesson);
+  const int lessonId = project.idAt(Table::Lessons, 1);
+  for (int day = 1; day <= ProgramHome::kExamplePlacements; ++day)
+    project.appendPlacement(day, 1, 3, lessonId, 0, 0);
+}
+
+// A small school as the template and the example hold one: six days, three shifts; the example
+// has a lesson on its timetable too.
+std::vector<std::uint8_t> schoolImage(const std::string& institution, StoredForm form,
+                                      bool withTimetable) {
   LanguageTable texts;
   SilentPrompter prompter;
   Project project(texts, prompter);
@@ -32,6 +64,7 @@ std::vector<std::uint8_t> schoolImage(const std::string& institution, StoredForm
     storeText(header.periodTimes[p],
               std::to_string(8 + p) + ":00-" + std::to_string(8 + p) + ":45");
   project.deriveShiftGrids();
+  if (withTimetable) addPlacedLesson(project);
   return encodeImage(project.image(), form);
 }
 
@@ -58,8 +91,8 @@ ProgramHome::ProgramHome(bool withLanguages) {
           root_ / "sozlash" / "til" / name);
     }
   }
-  write(root_ / "andaza" / "normal.nol", schoolImage("", StoredForm::Plain));
-  write(root_ / "misollar" / kExampleName, schoolImage("Namuna maktabi", StoredForm::Plain));
+  write(root_ / "andaza" / "normal.nol", schoolImage("", StoredForm::Plain, false));
+  write(root_ / "misollar" / kExampleName, schoolImage("Namuna maktabi", StoredForm::Plain, true));
 }
 
 ProgramHome::~ProgramHome() {
@@ -94,6 +127,6 @@ void Shell::serveQueued() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
-void Shell::touch() { storeText(app->project.edit().header.town, "Changed"); }
+void Shell::touch() { app->project.setSchoolDetail(SchoolDetail::Town, "Changed"); }
 
 }  // namespace jadvalon::testing

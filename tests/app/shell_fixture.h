@@ -1,6 +1,6 @@
 // A desktop program on a fresh program folder for one test: the four language files, a
-// template, one example school, a file chooser that answers from the test, and a driver that
-// answers the modal dialogs the program shows.
+// template, one example school with a lesson on the timetable, a file chooser that answers from the
+// test, and a driver that answers the modal dialogs the program shows.
 #pragma once
 
 #include <QApplication>
@@ -29,6 +29,8 @@ class DialogDriver : public QObject {
   struct Seen {
     QString objectName;
     QString text;
+    // The standard picture of a message or question dialog; SP_CustomBase for other dialogs.
+    QStyle::StandardPixmap picture = QStyle::SP_CustomBase;
   };
   using Answer = std::function<void(QDialog&)>;
 
@@ -59,9 +61,12 @@ class DialogDriver : public QObject {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr || dialog == last_) return;
     last_ = dialog;
-    QString text;
-    if (auto* common = qobject_cast<CommonDialog*>(dialog)) text = common->text();
-    seen.push_back({dialog->objectName(), text});
+    Seen dialogSeen{dialog->objectName(), {}};
+    if (auto* common = qobject_cast<CommonDialog*>(dialog)) {
+      dialogSeen.text = common->text();
+      dialogSeen.picture = common->picture();
+    }
+    seen.push_back(dialogSeen);
     if (answers_.empty()) {
       ++unexpected;
       dialog->reject();
@@ -109,6 +114,8 @@ class ProgramHome {
   }
 
   static constexpr const char* kExampleName = "Namuna_maktab.nol";
+  // Placements on the example's timetable.
+  static constexpr int kExamplePlacements = 2;
 
  private:
   std::filesystem::path root_;
@@ -121,7 +128,7 @@ struct Shell {
 
   // Runs the requests the menu commands queued.
   static void serveQueued();
-  // Marks the project modified through an edit, as typing would.
+  // Marks the project modified as typing in the school tab would.
   void touch();
   std::string line(int n) const { return app->table.line(n); }
 

@@ -56,8 +56,8 @@ void expectSoundTimetable(GeneratorFixture& f, const GeneratorOptions& options, 
     for (int n = 1; n <= image.placementCount; ++n)
       if (image.placements[n].lessonId == image.lessons[l].id)
         units += image.placements[n].kind == 3 ? 2 : 1;
-    EXPECT_EQ(f.index.lessonPending(l), image.lessons[l].weeklyLoad - units) << "seed " << seed;
-    stillPending += f.index.lessonPending(l);
+    EXPECT_EQ(f.index().lessonPending(l), image.lessons[l].weeklyLoad - units) << "seed " << seed;
+    stillPending += f.index().lessonPending(l);
   }
   EXPECT_EQ(f.run.remainingHalfUnits(), stillPending);
   EXPECT_LE(steps, f.run.totalHalfUnits() + 1);
@@ -67,9 +67,10 @@ void expectSoundTimetable(GeneratorFixture& f, const GeneratorOptions& options, 
   OccupancyIndex rebuilt;
   rebuilt.rebuild(image, project.ids());
   for (int c = 1; c <= image.classCount; ++c)
-    EXPECT_EQ(std::memcmp(&rebuilt.classTable(c), &f.index.classTable(c), sizeof(TBandlik)), 0);
+    EXPECT_EQ(std::memcmp(&rebuilt.classTable(c), &f.index().classTable(c), sizeof(TBandlik)), 0);
   for (int t = 1; t <= image.teacherCount; ++t)
-    EXPECT_EQ(std::memcmp(&rebuilt.teacherTable(t), &f.index.teacherTable(t), sizeof(TBandlik)), 0);
+    EXPECT_EQ(std::memcmp(&rebuilt.teacherTable(t), &f.index().teacherTable(t), sizeof(TBandlik)),
+              0);
 }
 
 TEST(GeneratedSchools, EveryRunKeepsTheRules) {

@@ -97,5 +97,30 @@ TEST(GoldenRun, FixedSchoolAndSeedGiveTheFixedPlacements) {
   EXPECT_EQ(trace.str(), readFixture());
 }
 
+TEST(GoldenRun, ARunTellsListenersOfEveryPlacementAsItIsMade) {
+  GeneratorFixture f;
+  buildGoldenSchool(f.t);
+  const int before = f.t.project.image().placementCount;
+  std::vector<int> added;
+  int otherEvents = 0;
+  const Subscription board = f.t.project.subscribe([&](const ChangeEvent& event) {
+    if (const auto* a = std::get_if<change::PlacementsAdded>(&event)) {
+      // The index is already in step when a listener hears of the placement.
+      const Project& project = f.t.project;
+      const int lesson = project.ids().lessonSlot(project.image().placements[a->first].lessonId);
+      EXPECT_GT(project.occupancy().lessonPlaced(lesson), 0);
+      for (int n = a->first; n < a->first + a->count; ++n) added.push_back(n);
+    } else if (!std::holds_alternative<change::ModifiedChanged>(event)) {
+      ++otherEvents;
+    }
+  });
+  f.runToEnd(testing::deterministic());
+  std::vector<int> expected;
+  for (int n = before + 1; n <= f.t.project.image().placementCount; ++n) expected.push_back(n);
+  EXPECT_FALSE(expected.empty());
+  EXPECT_EQ(added, expected);
+  EXPECT_EQ(otherEvents, 0);
+}
+
 }  // namespace
 }  // namespace jadvalon

@@ -24,7 +24,7 @@ struct SmallSchool : GeneratorFixture {
     teacher = t.addTeacher("Ali", 6);
     other = t.addTeacher("Vali", 6);
   }
-  int pending(int lessonId) { return index.lessonPending(testing::lessonSlot(t, lessonId)); }
+  int pending(int lessonId) { return index().lessonPending(testing::lessonSlot(t, lessonId)); }
 };
 
 std::vector<int> kindsOf(const std::vector<TJoy>& placements) {

@@ -55,11 +55,13 @@ inline std::vector<TJoy> placementsOf(const Project& project, int lessonId) {
   return result;
 }
 
-// A project with its index and run control, ready to run the generator.
+// A project with its run control, ready to run the generator.
 struct GeneratorFixture {
   TestProject t;
-  OccupancyIndex index;
-  RunControl run{t.project, index};
+  RunControl run{t.project};
+
+  // The project's occupancy index, current.
+  const OccupancyIndex& index() const { return t.project.occupancy(); }
 
   // Starts a run and steps it to its end; returns the number of steps.
   int runToEnd(const GeneratorOptions& options) {

@@ -67,6 +67,15 @@ TEST_F(LanguageFolder, SwitchingWritesTheIndexAndLoads) {
   EXPECT_EQ(table.line(1), "Джадвалон");
 }
 
+TEST_F(LanguageFolder, EachLanguageWritesNumbersItsOwnWay) {
+  writeLanguage(1, "Jadvalon\r\n");
+  writeLanguage(4, "Jadvalon\r\n");
+  ASSERT_TRUE(files.load(4, table).ok);
+  EXPECT_EQ(table.decimalSeparator(), '.');
+  ASSERT_TRUE(files.load(1, table).ok);
+  EXPECT_EQ(table.decimalSeparator(), ',');
+}
+
 TEST_F(LanguageFolder, FailuresKeepTheTextsTheTableHad) {
   writeLanguage(1, "Jadvalon\r\n");
   testing::writeBytes(files.indexFile(), std::string("1"));

@@ -100,6 +100,10 @@ TEST(TableOperations, DuplicateLessonAsksWithTheJoinedQuestion) {
   t.prompter.answer = true;
   EXPECT_NE(t.addLesson(c, s, te, 4), 0);
   EXPECT_EQ(t.project.image().lessonCount, 2);
+  // Hours are written as the interface language writes numbers.
+  t.texts.setDecimalSeparator('.');
+  t.addLesson(c, s, te, 3);
+  EXPECT_EQ(t.prompter.questions.back(), "\"7-B\"line 3642.5line 365\"Fizika\"line 3661.5line 367");
 }
 
 TEST(TableOperations, DeletingATeacherOfGroupTwoDeletesTheSplitLessonAndItsPlacements) {
@@ -406,12 +410,18 @@ TEST(TableOperations, RenumberingLessonsRewritesPlacements) {
 
 TEST(TableOperations, ListenersHearChangesAndTheModifiedFlag) {
   TestProject t;
-  std::vector<ProjectChange> heard;
-  const int token = t.project.subscribe([&](ProjectChange c) { heard.push_back(c); });
+  std::vector<ChangeEvent> heard;
+  auto has = [&heard](auto type) {
+    return std::any_of(heard.begin(), heard.end(), [](const ChangeEvent& e) {
+      return std::holds_alternative<decltype(type)>(e);
+    });
+  };
+  Subscription subscription =
+      t.project.subscribe([&](const ChangeEvent& e) { heard.push_back(e); });
   t.addClass("A");
-  EXPECT_NE(std::find(heard.begin(), heard.end(), ProjectChange::Tables), heard.end());
-  EXPECT_NE(std::find(heard.begin(), heard.end(), ProjectChange::Modified), heard.end());
-  t.project.unsubscribe(token);
+  EXPECT_TRUE(has(change::RecordAdded{}));
+  EXPECT_TRUE(has(change::ModifiedChanged{}));
+  subscription.reset();
   heard.clear();
   t.addClass("B");
   EXPECT_TRUE(heard.empty());

@@ -12,12 +12,16 @@ namespace jadvalon::testing {
 
 class RecordingPrompter : public Prompter {
  public:
-  void message(const std::string& text) override { messages.push_back(text); }
+  void message(const std::string& text, Severity severity) override {
+    messages.push_back(text);
+    severities.push_back(severity);
+  }
   bool confirm(const std::string& text) override {
     questions.push_back(text);
     return answer;
   }
   std::vector<std::string> messages;
+  std::vector<Severity> severities;
   std::vector<std::string> questions;
   bool answer = true;
 };
@@ -36,37 +40,43 @@ struct TestProject {
   RecordingPrompter prompter;
   Project project{texts, prompter};
 
+  // Records are added the way a dialog adds them: from the prepared buffer, through the
+  // document's typed operations.
   int addClass(const std::string& name, int shift = 1) {
     project.prepareNewClass();
-    storeText(project.edit().classBuffer.name, name);
-    storeText(project.edit().classBuffer.shortName, name);
-    project.edit().classBuffer.shift = static_cast<std::uint8_t>(shift);
-    return project.append(Table::Classes) ? project.image().classNextId : 0;
+    TSinf record = project.buffer<TSinf>();
+    storeText(record.name, name);
+    storeText(record.shortName, name);
+    record.shift = static_cast<std::uint8_t>(shift);
+    return project.append(record) ? project.image().classNextId : 0;
   }
   int addSubject(const std::string& name) {
     project.prepareNewSubject();
-    storeText(project.edit().subjectBuffer.name, name);
-    storeText(project.edit().subjectBuffer.shortName, name);
-    return project.append(Table::Subjects) ? project.image().subjectNextId : 0;
+    TFan record = project.buffer<TFan>();
+    storeText(record.name, name);
+    storeText(record.shortName, name);
+    return project.append(record) ? project.image().subjectNextId : 0;
   }
   int addRoom(const std::string& name) {
     project.prepareNewRoom();
-    storeText(project.edit().roomBuffer.name, name);
-    storeText(project.edit().roomBuffer.shortName, name);
-    return project.append(Table::Rooms) ? project.image().roomNextId : 0;
+    TXona record = project.buffer<TXona>();
+    storeText(record.name, name);
+    storeText(record.shortName, name);
+    return project.append(record) ? project.image().roomNextId : 0;
   }
   int addTeacher(const std::string& name, int dailyMaximum = 6) {
     project.prepareNewTeacher();
-    storeText(project.edit().teacherBuffer.name, name);
-    storeText(project.edit().teacherBuffer.shortName, name);
-    project.edit().teacherBuffer.dailyMaximum = static_cast<std::uint8_t>(dailyMaximum);
-    return project.append(Table::Teachers) ? project.image().teacherNextId : 0;
+    TUqituvchi record = project.buffer<TUqituvchi>();
+    storeText(record.name, name);
+    storeText(record.shortName, name);
+    record.dailyMaximum = static_cast<std::uint8_t>(dailyMaximum);
+    return project.append(record) ? project.image().teacherNextId : 0;
   }
   // A lesson; a second teacher different from the first makes it a two-group lesson.
   int addLesson(int classId, int subject, int teacher, int load, std::vector<int> rooms = {},
                 int teacher2 = 0, int subject2 = 0, std::vector<int> rooms2 = {}) {
     project.prepareNewLesson();
-    TDars& l = project.edit().lessonBuffer;
+    TDars l = project.buffer<TDars>();
     l.classId = static_cast<std::uint16_t>(classId);
     l.subject1 = static_cast<std::uint16_t>(subject);
     l.teacher1 = static_cast<std::uint16_t>(teacher);
@@ -80,7 +90,7 @@ struct TestProject {
     l.roomCount2 = static_cast<std::uint8_t>(rooms2.size());
     for (std::size_t i = 0; i < rooms2.size(); ++i)
       l.rooms2[i] = static_cast<std::uint16_t>(rooms2[i]);
-    return project.append(Table::Lessons) ? project.image().lessonNextId : 0;
+    return project.append(l) ? project.image().lessonNextId : 0;
   }
 };
 

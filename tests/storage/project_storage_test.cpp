@@ -9,8 +9,8 @@
 
 #include "i18n/lines.h"
 #include "model/test_support.h"
+#include "storage/snapshot_files.h"
 #include "storage/temp_folder.h"
-#include "storage/undo_history.h"
 
 namespace jadvalon {
 namespace {
@@ -234,30 +234,31 @@ TEST(ProgramFolder, MissingFoldersAreCreatedAndReportFilesRemoved) {
 }
 
 TEST(UndoHistory, SnapshotNamesKeepFiveDigits) {
-  EXPECT_EQ(UndoHistory::snapshotFileName(7), "00007.tmp");
-  EXPECT_EQ(UndoHistory::snapshotFileName(123), "00123.tmp");
-  EXPECT_EQ(UndoHistory::snapshotFileName(99999), "99999.tmp");
-  EXPECT_EQ(UndoHistory::snapshotFileName(100000), "00000.tmp");
-  EXPECT_EQ(UndoHistory::snapshotFileName(123456), "23456.tmp");
+  EXPECT_EQ(SnapshotFiles::fileName(7), "00007.tmp");
+  EXPECT_EQ(SnapshotFiles::fileName(123), "00123.tmp");
+  EXPECT_EQ(SnapshotFiles::fileName(99999), "99999.tmp");
+  EXPECT_EQ(SnapshotFiles::fileName(100000), "00000.tmp");
+  EXPECT_EQ(SnapshotFiles::fileName(123456), "23456.tmp");
 }
 
 TEST(UndoHistory, PositionsAndRestores) {
   TempFolder dir;
   TestProject t;
-  UndoHistory history(dir.path());
-  history.take(t.project);  // no placements: nothing is taken
+  t.project.setSnapshotStore(std::make_unique<SnapshotFiles>(dir.path(), t.texts));
+  const UndoHistory& history = t.project.undoHistory();
+  t.project.takeSnapshot();  // no placements: nothing is taken
   EXPECT_EQ(history.counter(), 0);
   EXPECT_FALSE(history.canUndo());
 
   for (int period = 1; period <= 3; ++period) {
     t.project.appendPlacement(1, period, 3, 1, 0, 0);
-    history.take(t.project);
+    t.project.takeSnapshot();
   }
   EXPECT_EQ(history.position(), 3);
   EXPECT_TRUE(history.canUndo());
   EXPECT_FALSE(history.canRedo());
   t.project.setModified(false);
-  ASSERT_TRUE(history.undo(t.project));
+  ASSERT_TRUE(t.project.undo());
   EXPECT_EQ(t.project.image().placementCount, 2);
   EXPECT_EQ(t.project.image().placements[3].period, 0);
   EXPECT_FALSE(t.project.isModified());  // restoring is not an edit
@@ -265,19 +266,37 @@ TEST(UndoHistory, PositionsAndRestores) {
 
   // A change after an undo becomes the next snapshot; the history is never cut.
   t.project.appendPlacement(2, 1, 1, 1, 0, 0);
-  history.take(t.project);
+  t.project.takeSnapshot();
   EXPECT_EQ(history.counter(), 4);
   EXPECT_EQ(history.position(), 4);
-  ASSERT_TRUE(history.undo(t.project));
+  ASSERT_TRUE(t.project.undo());
   EXPECT_EQ(t.project.image().placementCount, 3);
-  ASSERT_TRUE(history.redo(t.project));
+  ASSERT_TRUE(t.project.redo());
   EXPECT_EQ(t.project.image().placementCount, 3);
   EXPECT_EQ(t.project.image().placements[3].day, 2);
 
   std::filesystem::remove(dir / "00003.tmp");
-  EXPECT_FALSE(history.undo(t.project));  // a missing file only moves the position
+  EXPECT_FALSE(t.project.undo());  // a missing file only moves the position
   EXPECT_EQ(history.position(), 3);
   EXPECT_EQ(t.project.image().placementCount, 3);
+}
+
+TEST(UndoHistory, ASnapshotIntoAFolderThatIsGoneSaysWhy) {
+  TestProject t;
+  std::filesystem::path gone;
+  {
+    TempFolder dir;
+    gone = dir.path() / "temp";
+  }
+  t.project.setSnapshotStore(std::make_unique<SnapshotFiles>(gone, t.texts));
+  t.project.appendPlacement(1, 1, 3, 1, 0, 0);
+  t.project.takeSnapshot();
+  EXPECT_EQ(t.project.image().placementCount, 1);
+  EXPECT_EQ(t.project.undoHistory().counter(), 0);
+  ASSERT_EQ(t.prompter.messages.size(), 1u);
+  EXPECT_EQ(t.prompter.messages[0], "line " + std::to_string(lines::kUndoSnapshotNotSaved) +
+                                        "\nline " + std::to_string(lines::kFolderMissing) + "\n" +
+                                        (gone / "00001.tmp").string());
 }
 
 TEST(UndoHistory, ClearingUsesTheCounterFileOr3000) {
@@ -285,13 +304,13 @@ TEST(UndoHistory, ClearingUsesTheCounterFileOr3000) {
   TestProject t;
   t.project.appendPlacement(1, 1, 3, 1, 0, 0);
   {
-    UndoHistory history(dir.path());
-    for (int i = 0; i < 5; ++i) history.take(t.project);
+    t.project.setSnapshotStore(std::make_unique<SnapshotFiles>(dir.path(), t.texts));
+    for (int i = 0; i < 5; ++i) t.project.takeSnapshot();
     EXPECT_EQ(testing::readBytes(dir / "tems.tmp"), (std::vector<std::uint8_t>{'5'}));
     EXPECT_EQ(testing::readBytes(dir / "00005.tmp").size(), sizeof(TJoy));
     testing::writeBytes(dir / "00006.tmp", std::string("x"));  // beyond the counter: kept
-    history.clear();
-    EXPECT_EQ(history.counter(), 0);
+    t.project.clearHistory();
+    EXPECT_EQ(t.project.undoHistory().counter(), 0);
     EXPECT_FALSE(std::filesystem::exists(dir / "00001.tmp"));
     EXPECT_FALSE(std::filesystem::exists(dir / "00005.tmp"));
     EXPECT_TRUE(std::filesystem::exists(dir / "00006.tmp"));
@@ -300,7 +319,7 @@ TEST(UndoHistory, ClearingUsesTheCounterFileOr3000) {
   std::filesystem::remove(dir / "tems.tmp");
   testing::writeBytes(dir / "02999.tmp", std::string("x"));
   testing::writeBytes(dir / "03001.tmp", std::string("x"));
-  UndoHistory fresh(dir.path());
+  SnapshotFiles fresh(dir.path(), t.texts);
   fresh.clear();
   EXPECT_FALSE(std::filesystem::exists(dir / "00006.tmp"));
   EXPECT_FALSE(std::filesystem::exists(dir / "02999.tmp"));

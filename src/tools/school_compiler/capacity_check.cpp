@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "model/hours.h"
 #include "model/text_codec.h"
 
 namespace jadvalon::school {
@@ -43,7 +44,7 @@ void removeMethodDays(Cells& cells, const TUqituvchi& teacher) {
     if (teacher.methodDays[d]) cells[d].fill(false);
 }
 
-std::string hours(int halfUnits) { return Project::formatHours(halfUnits) + " h"; }
+std::string hours(int halfUnits) { return formatHours(halfUnits, ',') + " h"; }
 
 class CapacityCheck {
  public:

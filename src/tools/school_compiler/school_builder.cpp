@@ -2,8 +2,10 @@
 // the grid of its shift, then the tables in the order their references need.
 #include "tools/school_compiler/school_builder.h"
 
+#include <array>
 #include <cstring>
 
+#include "model/placement_kinds.h"
 #include "model/text_codec.h"
 
 namespace jadvalon::school {
@@ -27,64 +29,64 @@ void setNames(Record& record, const std::string& name, const std::string& shortN
 }
 
 void buildHeader(const SchoolDescription& school, Project& project) {
-  TLoyihaHeader& header = project.edit().header;
-  storeText(header.institution, school.institution);
-  storeText(header.director, school.director);
-  storeText(header.town, school.town);
-  storeText(header.academicYear, school.academicYear);
-  header.workingDays = static_cast<std::uint8_t>(school.workingDays);
-  for (int d = 0; d < 7; ++d) {
-    storeText(header.dayNames[d].fullName, kDayNames[d]);
-    storeText(header.dayNames[d].shortName, kShortDayNames[d]);
-  }
-  for (std::size_t s = 0; s < school.shifts.size(); ++s) {
-    header.shifts[s].firstPeriod = static_cast<std::uint8_t>(school.shifts[s].firstPeriod);
-    header.shifts[s].lessonsPerDay = static_cast<std::uint8_t>(school.shifts[s].lessonsPerDay);
-  }
-  for (std::size_t p = 0; p < school.periodTimes.size(); ++p)
-    storeText(header.periodTimes[p], school.periodTimes[p]);
-  project.deriveShiftGrids();
+  project.setSchoolDetail(SchoolDetail::Institution, school.institution);
+  project.setSchoolDetail(SchoolDetail::Director, school.director);
+  project.setSchoolDetail(SchoolDetail::Town, school.town);
+  project.setSchoolDetail(SchoolDetail::AcademicYear, school.academicYear);
   // The two names live in teacher slots that the program never fills with teachers.
-  storeText(project.edit().teachers[kDeputyDirectorSlot].name, school.deputyDirector);
-  storeText(project.edit().teachers[kPsychologistSlot].name, school.psychologist);
+  project.setSchoolDetail(SchoolDetail::DeputyDirector, school.deputyDirector);
+  project.setSchoolDetail(SchoolDetail::Psychologist, school.psychologist);
+  project.setWorkingDays(school.workingDays);
+  std::array<TKunNomi, 7> names = {};
+  for (std::size_t d = 0; d < names.size(); ++d) {
+    storeText(names[d].fullName, kDayNames[d]);
+    storeText(names[d].shortName, kShortDayNames[d]);
+  }
+  project.setDayNames(names);
+  for (std::size_t s = 0; s < school.shifts.size(); ++s)
+    project.setShift(static_cast<int>(s) + 1, school.shifts[s].firstPeriod,
+                     school.shifts[s].lessonsPerDay);
+  project.deriveShiftGrids();
+  for (std::size_t p = 0; p < school.periodTimes.size(); ++p)
+    project.setPeriodTime(static_cast<int>(p) + 1, school.periodTimes[p]);
 }
 
 void buildSubjects(const SchoolDescription& school, Project& project) {
   for (const SubjectDescription& subject : school.subjects) {
     project.prepareNewSubject();
-    TFan& buffer = project.edit().subjectBuffer;
-    setNames(buffer, subject.name, subject.shortName);
-    buffer.difficulty = static_cast<std::uint8_t>(subject.difficulty);
+    TFan record = project.buffer<TFan>();
+    setNames(record, subject.name, subject.shortName);
+    record.difficulty = static_cast<std::uint8_t>(subject.difficulty);
     for (std::size_t b = 0; b < subject.bands.size(); ++b)
-      buffer.difficultyBand[b] = static_cast<std::uint8_t>(subject.bands[b]);
-    clearCells(buffer.grid, subject.off);
-    buffer.availableCount = countAvailable(buffer.grid);
-    project.append(Table::Subjects);
+      record.difficultyBand[b] = static_cast<std::uint8_t>(subject.bands[b]);
+    clearCells(record.grid, subject.off);
+    record.availableCount = countAvailable(record.grid);
+    project.append(record);
   }
 }
 
 void buildRooms(const SchoolDescription& school, Project& project) {
   for (const RoomDescription& room : school.rooms) {
     project.prepareNewRoom();
-    TXona& buffer = project.edit().roomBuffer;
-    setNames(buffer, room.name, room.shortName);
-    clearCells(buffer.grid, room.off);
-    buffer.availableCount = countAvailable(buffer.grid);
-    project.append(Table::Rooms);
+    TXona record = project.buffer<TXona>();
+    setNames(record, room.name, room.shortName);
+    clearCells(record.grid, room.off);
+    record.availableCount = countAvailable(record.grid);
+    project.append(record);
   }
 }
 
 void buildClasses(const SchoolDescription& school, Project& project) {
   for (const ClassDescription& cls : school.classes) {
     project.prepareNewClass();
-    TSinf& buffer = project.edit().classBuffer;
-    setNames(buffer, cls.name, cls.shortName);
-    buffer.grade = static_cast<std::uint8_t>(cls.grade);
-    buffer.shift = static_cast<std::uint8_t>(cls.shift);
-    std::memcpy(buffer.grid, project.image().header.shifts[cls.shift - 1].grid, sizeof(Grid));
-    clearCells(buffer.grid, cls.off);
-    buffer.availableCount = countAvailable(buffer.grid);
-    project.append(Table::Classes);
+    TSinf record = project.buffer<TSinf>();
+    setNames(record, cls.name, cls.shortName);
+    record.grade = static_cast<std::uint8_t>(cls.grade);
+    record.shift = static_cast<std::uint8_t>(cls.shift);
+    std::memcpy(record.grid, project.image().header.shifts[cls.shift - 1].grid, sizeof(Grid));
+    clearCells(record.grid, cls.off);
+    record.availableCount = countAvailable(record.grid);
+    project.append(record);
   }
 }
 
@@ -92,17 +94,17 @@ void buildTeachers(const SchoolDescription& school, Project& project) {
   project.random().reseed(kColourSeed);
   for (const TeacherDescription& teacher : school.teachers) {
     project.prepareNewTeacher();
-    TUqituvchi& buffer = project.edit().teacherBuffer;
-    setNames(buffer, teacher.name, teacher.shortName);
-    buffer.dailyMaximum = static_cast<std::uint8_t>(teacher.dailyMaximum);
-    buffer.gapsFlag = teacher.gaps ? 1 : 0;
-    buffer.parallelFlag = teacher.parallel ? 1 : 0;
+    TUqituvchi record = project.buffer<TUqituvchi>();
+    setNames(record, teacher.name, teacher.shortName);
+    record.dailyMaximum = static_cast<std::uint8_t>(teacher.dailyMaximum);
+    record.gapsFlag = teacher.gaps ? 1 : 0;
+    record.parallelFlag = teacher.parallel ? 1 : 0;
     for (int d = 0; d < kDays; ++d)
-      buffer.methodDays[d] = teacher.methodDays[static_cast<std::size_t>(d)] ? 1 : 0;
-    clearCells(buffer.grid, teacher.off);
-    buffer.availableCount = countAvailable(buffer.grid);
-    storeText(buffer.phone, teacher.phone);
-    project.append(Table::Teachers);
+      record.methodDays[d] = teacher.methodDays[static_cast<std::size_t>(d)] ? 1 : 0;
+    clearCells(record.grid, teacher.off);
+    record.availableCount = countAvailable(record.grid);
+    storeText(record.phone, teacher.phone);
+    project.append(record);
   }
 }
 
@@ -116,7 +118,7 @@ void copyRooms(const std::vector<int>& rooms, const Project& project, std::uint1
 void buildLessons(const SchoolDescription& school, Project& project) {
   for (const LessonDescription& lesson : school.lessons) {
     project.prepareNewLesson();
-    TDars& buffer = project.edit().lessonBuffer;
+    TDars buffer = project.buffer<TDars>();
     buffer.classId =
         static_cast<std::uint16_t>(project.idAt(Table::Classes, lesson.classIndex + 1));
     buffer.subject1 =
@@ -127,14 +129,14 @@ void buildLessons(const SchoolDescription& school, Project& project) {
         static_cast<std::uint16_t>(project.idAt(Table::Teachers, lesson.teacher1 + 1));
     buffer.teacher2 =
         static_cast<std::uint16_t>(project.idAt(Table::Teachers, lesson.teacher2 + 1));
-    buffer.twoGroups = buffer.teacher1 != buffer.teacher2 ? 1 : 0;
+    buffer.twoGroups = isSplit(buffer) ? 1 : 0;
     buffer.weeklyLoad = static_cast<std::uint8_t>(lesson.halfUnits);
     buffer.pairFlag = lesson.pair ? 1 : 0;
     copyRooms(lesson.rooms1, project, buffer.rooms1, buffer.roomCount1);
     if (buffer.twoGroups) copyRooms(lesson.rooms2, project, buffer.rooms2, buffer.roomCount2);
     clearCells(buffer.grid, lesson.off);
     buffer.availableCount = countAvailable(buffer.grid);
-    project.append(Table::Lessons);
+    project.append(buffer);
   }
 }
 
@@ -149,12 +151,12 @@ void buildSchool(const SchoolDescription& school, Project& project) {
   buildLessons(school, project);
   project.recomputeLoads();
   // The buffers held the records while they were added; a shipped file keeps them blank.
-  TLoyiha& image = project.edit();
-  image.classBuffer = image.classes[0];
-  image.subjectBuffer = image.subjects[0];
-  image.roomBuffer = image.rooms[0];
-  image.teacherBuffer = image.teachers[0];
-  image.lessonBuffer = image.lessons[0];
+  const TLoyiha& image = project.image();
+  project.setBuffer(image.classes[0]);
+  project.setBuffer(image.subjects[0]);
+  project.setBuffer(image.rooms[0]);
+  project.setBuffer(image.teachers[0]);
+  project.setBuffer(image.lessons[0]);
 }
 
 }  // namespace jadvalon::school
