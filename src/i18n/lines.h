@@ -523,6 +523,43 @@ inline constexpr int kPlacementTableFull = 790;
 // cleared and the change kept. The reason and the file follow on the next line.
 inline constexpr int kUndoSnapshotNotSaved = 791;
 
+// The shell: files, archive, recovery, languages and the start page.
+// Program's own addition: the project was saved but its archive copy was not; ": ", the reason
+// and the archive path follow.
+inline constexpr int kArchiveCopyNotSaved = 571;
+// Program's own addition: school tab, label of the deputy director's name (line 37 is the
+// report's signature label).
+inline constexpr int kSchoolDeputyDirectorField = 572;
+// Program's own addition: school tab, label of the psychologist's name (line 38 is the report's
+// signature label).
+inline constexpr int kSchoolPsychologistField = 573;
+// Program's own addition: open and save dialogs, the name of the project file type; " (*.jdn)"
+// follows.
+inline constexpr int kProjectFileFilterName = 574;
+// Program's own addition: save dialog, the file name it proposes.
+inline constexpr int kProposedProjectFileName = 575;
+// Program's own addition: start-up after an unclean end, first line of the question; the
+// project's name and the time of the recovery copy follow on the next line.
+inline constexpr int kRecoveryFound = 576;
+// Program's own addition: start-up after an unclean end, last line of the question.
+inline constexpr int kRecoveryRestoreQuestion = 577;
+// Program's own addition: open, the project is open in another running copy; who and since
+// when follow on the next line.
+inline constexpr int kProjectOpenElsewhere = 578;
+// Program's own addition: open, last line of the question about a project open elsewhere.
+inline constexpr int kOpenAnywayQuestion = 579;
+// Program's own addition: start-up, the chosen language file could not be read and another
+// language was loaded; the unreadable file follows on the next line.
+inline constexpr int kLanguageFallback = 580;
+// Program's own addition: start page, label above the list of recent projects.
+inline constexpr int kRecentProjectsLabel = 581;
+// Program's own addition: the recovery copy of unsaved work could not be written; ": ", the
+// reason and the path follow.
+inline constexpr int kRecoveryNotWritten = 582;
+// Program's own addition: saving to a file that did not exist before failed; ": " and the
+// reason follow (line 776 speaks of a previous file that is unchanged).
+inline constexpr int kSaveFailedNoPreviousFile = 583;
+
 // Lines the program added beyond the ones it was first written with come from the free blocks
 // of the catalogue (571-609, 679-694, 789, 791-800), never beyond 800. Which feature took which:
 //
@@ -530,6 +567,9 @@ inline constexpr int kUndoSnapshotNotSaved = 791;
 //   |---------|-----------------------------------------------------|
 //   | 771-788 | files, folders, settings and manual messages        |
 //   | 790     | placement table full                                |
+//   | 571-583 | shell: archive copy, school-tab labels, file dialogs,|
+//   |         | recovery copy, project open elsewhere, language     |
+//   |         | fallback, recent projects, save to a new file       |
 //   | 791     | undo snapshot not written (document undo history)   |
 
 // Every line named above, blocks expanded: each must have a text in every language file.
@@ -554,12 +594,13 @@ inline constexpr int kAllCatalogueLines[] = {
     507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521, 522, 523, 524, 525,
     526, 527, 528, 529, 530, 531, 532, 533, 534, 535, 536, 537, 541, 542, 543, 544, 545, 546, 547,
     548, 549, 550, 551, 552, 553, 554, 555, 556, 557, 558, 559, 560, 564, 565, 566, 568, 569, 570,
-    610, 611, 612, 613, 614, 615, 616, 617, 618, 619, 620, 621, 622, 623, 624, 625, 626, 627, 628,
-    629, 630, 631, 632, 633, 634, 635, 636, 637, 638, 639, 640, 641, 642, 643, 649, 650, 653, 655,
-    664, 666, 672, 673, 674, 675, 676, 677, 678, 695, 701, 702, 703, 704, 705, 706, 707, 708, 709,
-    710, 711, 712, 713, 714, 721, 722, 723, 724, 725, 726, 727, 728, 729, 730, 731, 732, 733, 734,
-    735, 736, 737, 751, 752, 753, 757, 758, 759, 760, 761, 771, 772, 773, 774, 775, 776, 777, 778,
-    779, 780, 781, 782, 783, 784, 785, 786, 787, 788, 790, 791,
+    571, 572, 573, 574, 575, 576, 577, 578, 579, 580, 581, 582, 583, 610, 611, 612, 613, 614, 615,
+    616, 617, 618, 619, 620, 621, 622, 623, 624, 625, 626, 627, 628, 629, 630, 631, 632, 633, 634,
+    635, 636, 637, 638, 639, 640, 641, 642, 643, 649, 650, 653, 655, 664, 666, 672, 673, 674, 675,
+    676, 677, 678, 695, 701, 702, 703, 704, 705, 706, 707, 708, 709, 710, 711, 712, 713, 714, 721,
+    722, 723, 724, 725, 726, 727, 728, 729, 730, 731, 732, 733, 734, 735, 736, 737, 751, 752, 753,
+    757, 758, 759, 760, 761, 771, 772, 773, 774, 775, 776, 777, 778, 779, 780, 781, 782, 783, 784,
+    785, 786, 787, 788, 790, 791,
 };
 
 }  // namespace jadvalon::lines
