@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # Qt's own texts (file dialogs) in Russian: qtbase_ru.qm and the other languages Qt has.
+  qt6-translations-l10n
   zlib1g-dev libxlsxwriter-dev libzip-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core

@@ -15,6 +15,8 @@ AppContext::AppContext(ProgramFolder programFolder)
   // The board's undo snapshots live as files in the temp folder, where the next start finds
   // and removes what this run leaves behind.
   project.setSnapshotStore(std::make_unique<SnapshotFiles>(folder.temp(), table));
+  // A project read from now on carries the day names of the language in use.
+  storage.useDayNamesOf(table);
 }
 
 QString AppContext::version() { return QString::fromLatin1(kProgramVersion); }

@@ -17,7 +17,9 @@
 #include "i18n/qt/icon_set.h"
 #include "model/project.h"
 #include "storage/program_folder.h"
+#include "storage/project_lock.h"
 #include "storage/project_storage.h"
+#include "storage/recovery_copy.h"
 
 namespace jadvalon {
 
@@ -36,6 +38,10 @@ struct AppContext {
   DialogPrompter prompter{texts};
   Project project{table, prompter};
   ProjectStorage storage{project, folder};
+  // The lock beside the project file this program has open, and the recovery copy of its
+  // unsaved work.
+  ProjectLock lock;
+  RecoveryCopy recovery{folder};
   LanguageFiles languages{folder.languages()};
   IconSet icons{folder.icons()};
   StyleManager styles{folder.styleIndex(), icons};

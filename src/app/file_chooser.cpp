@@ -9,9 +9,8 @@
 
 namespace jadvalon {
 
-QString DialogFileChooser::filter() {
-  // "Jadvalon dasturi fayli (.jdn)|*.jdn" in Qt's filter notation.
-  return QStringLiteral("Jadvalon dasturi fayli (.jdn) (*.jdn)");
+QString DialogFileChooser::filter() const {
+  return texts_.text(lines::kProjectFileFilterName) + QStringLiteral(" (*.jdn)");
 }
 
 QString DialogFileChooser::fileToOpen(QWidget* parent, const QString& folder) {
@@ -20,9 +19,10 @@ QString DialogFileChooser::fileToOpen(QWidget* parent, const QString& folder) {
 
 QString DialogFileChooser::fileToSave(QWidget* parent, const QString& folder) {
   // The overwrite question is the program's own (with its extension rule), not the dialog's.
-  return QFileDialog::getSaveFileName(parent, texts_.title(lines::kMenuSaveAs),
-                                      QDir(folder).filePath(QStringLiteral("Dars jadvali")),
-                                      filter(), nullptr, QFileDialog::DontConfirmOverwrite);
+  return QFileDialog::getSaveFileName(
+      parent, texts_.title(lines::kMenuSaveAs),
+      QDir(folder).filePath(texts_.text(lines::kProposedProjectFileName)), filter(), nullptr,
+      QFileDialog::DontConfirmOverwrite);
 }
 
 }  // namespace jadvalon

@@ -19,14 +19,16 @@ class FileChooser {
   virtual QString fileToSave(QWidget* parent, const QString& folder) = 0;
 };
 
-// The desktop's file dialogs, with the project-file filter and the proposed name "Dars jadvali".
+// The desktop's file dialogs, with the project-file filter and the proposed file name in the
+// interface language.
 class DialogFileChooser : public FileChooser {
  public:
   explicit DialogFileChooser(const UiTexts& texts) : texts_(texts) {}
   QString fileToOpen(QWidget* parent, const QString& folder) override;
   QString fileToSave(QWidget* parent, const QString& folder) override;
 
-  static QString filter();
+  // "<name of the project file type> (*.jdn)" in Qt's filter notation.
+  QString filter() const;
 
  private:
   const UiTexts& texts_;

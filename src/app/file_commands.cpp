@@ -3,8 +3,10 @@
 #include "app/file_commands.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <ctime>
 
 #include "app/app_context.h"
 #include "app/tf_maylimi.h"
@@ -12,6 +14,7 @@
 #include "app/tf_shart_saqlash.h"
 #include "app/tf_xabar.h"
 #include "i18n/lines.h"
+#include "storage/write_error_text.h"
 
 namespace jadvalon {
 namespace {
@@ -31,7 +34,81 @@ FileCommands::FileCommands(AppContext& app, QWidget* window)
     : QObject(window), app_(app), window_(window) {
   reminder_.setInterval(1000);
   connect(&reminder_, &QTimer::timeout, this, &FileCommands::reminderTick);
+  recoveryTimer_.setInterval(kRecoveryMinutes * 60 * 1000);
+  connect(&recoveryTimer_, &QTimer::timeout, this, &FileCommands::keepRecoveryCopy);
+  // Saved, or a project read afresh: there is no unsaved work to keep a copy of.
+  subscription_ = app_.project.subscribe([this](const ChangeEvent& event) {
+    const auto* modified = std::get_if<change::ModifiedChanged>(&event);
+    if (modified != nullptr && !modified->modified) app_.recovery.discard();
+  });
 }
+
+namespace {
+
+// "16.12.2026 10:32", as a person reads a moment.
+QString momentText(std::time_t time) {
+  return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(time))
+      .toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+}
+
+}  // namespace
+
+void FileCommands::keepRecoveryCopy() {
+  if (!projectOpen() || !app_.project.isModified()) {
+    app_.recovery.discard();
+    return;
+  }
+  const WriteResult written = app_.recovery.write(app_.project, std::time(nullptr));
+  if (written.ok()) {
+    recoveryFailureSaid_ = false;
+    return;
+  }
+  // Said once, not every few minutes while the disk stays full.
+  if (recoveryFailureSaid_) return;
+  recoveryFailureSaid_ = true;
+  tell(app_.texts.text(lines::kRecoveryNotWritten) + QStringLiteral(": ") +
+           QString::fromStdString(writeErrorReason(app_.table, written)) + QLatin1Char('\n') +
+           QString::fromStdString(app_.recovery.imageFile().string()),
+       Severity::Warning);
+}
+
+bool FileCommands::offerRecovery() {
+  for (const RecoveryCopy::Found& found : RecoveryCopy::leftBehind(app_.folder)) {
+    const QString question = app_.texts.text(lines::kRecoveryFound) + QLatin1Char('\n') +
+                             quoted(QString::fromStdString(found.displayName)) +
+                             QStringLiteral(", ") + momentText(found.written) + QLatin1Char('\n') +
+                             app_.texts.text(lines::kRecoveryRestoreQuestion);
+    if (!TFmaylimi::ask(window_, app_.texts, question)) {
+      RecoveryCopy::remove(found);
+      continue;
+    }
+    if (!app_.storage.restoreRecovery(found)) continue;  // the storage has said why
+    if (!app_.project.path().empty()) holdProjectFile();
+    emit projectShown(kSchoolTab);
+    return true;
+  }
+  return false;
+}
+
+void FileCommands::endCleanly() {
+  app_.recovery.discard();
+  app_.lock.release();
+}
+
+bool FileCommands::mayOpenHeldProject(const QString& path) {
+  const auto owner = ProjectLock::otherOwner(toPath(path));
+  if (!owner) return true;
+  QString who = QString::fromStdString(owner->identity.user);
+  if (!owner->identity.computer.empty())
+    who += (who.isEmpty() ? QString() : QStringLiteral(" ")) + QLatin1Char('(') +
+           QString::fromStdString(owner->identity.computer) + QLatin1Char(')');
+  const QString question = app_.texts.text(lines::kProjectOpenElsewhere) + QLatin1Char('\n') + who +
+                           QStringLiteral(", ") + momentText(owner->since) + QLatin1Char('\n') +
+                           app_.texts.text(lines::kOpenAnywayQuestion);
+  return TFmaylimi::ask(window_, app_.texts, question);
+}
+
+void FileCommands::holdProjectFile() { app_.lock.hold(app_.project.path(), std::time(nullptr)); }
 
 QString FileCommands::extension() const { return app_.texts.text(lines::kProjectFileExtension); }
 
@@ -72,6 +149,7 @@ bool FileCommands::settleUnsavedChanges() {
 void FileCommands::newProject() {
   if (!settleUnsavedChanges()) return;
   if (!app_.storage.newFromTemplate()) return;  // the storage has said why
+  app_.lock.release();
   emit projectShown(kSchoolTab);
 }
 
@@ -110,13 +188,22 @@ void FileCommands::requestSaveAs() {
   scheduleRequests();
 }
 
+bool FileCommands::projectOpen() const {
+  // Every way of opening a project (new, open, example, the recent list) names it.
+  return !app_.project.displayName().empty();
+}
+
 bool FileCommands::save() {
+  if (!projectOpen()) return false;
   const std::string path = app_.project.path();
   if (path.empty()) return saveAs();
-  return app_.storage.save(path);
+  if (!app_.storage.save(path)) return false;
+  holdProjectFile();
+  return true;
 }
 
 bool FileCommands::saveAs() {
+  if (!projectOpen()) return false;
   const QString name = app_.files->fileToSave(window_, suggestedFolder());
   if (name.isEmpty()) return false;
   // A name typed with the extension already is taken as it stands: "maktab.jdn" must not become
@@ -133,7 +220,9 @@ bool FileCommands::saveAs() {
     if (!TFmaylimi::ask(window_, app_.texts, question)) return false;
   }
   // Under a new name the storage ends the undo history: its snapshots belong to the old file.
-  return app_.storage.save(toPath(target), SaveKind::NewName);
+  if (!app_.storage.save(toPath(target), SaveKind::NewName)) return false;
+  holdProjectFile();
+  return true;
 }
 
 void FileCommands::runOpenDialog() {
@@ -155,7 +244,9 @@ bool FileCommands::openChosen(const QString& chosen) {
          Severity::Warning);
     return false;
   }
+  if (!mayOpenHeldProject(path)) return false;
   if (!app_.storage.open(toPath(path))) return false;  // the storage has said why
+  holdProjectFile();
   emit projectShown(kSchoolTab);
   return true;
 }
@@ -168,22 +259,24 @@ void FileCommands::openLastProject(const QString& path) {
     return;
   }
   if (!settleUnsavedChanges()) return;
+  if (!mayOpenHeldProject(path)) return;
   if (!app_.storage.open(toPath(path), /*resetBranchNumbers=*/false)) return;
+  holdProjectFile();
   emit projectShown(kSchoolTab);
 }
 
 void FileCommands::showExamples() {
   if (!settleUnsavedChanges()) return;
-  QStringList names;
-  for (const std::string& name : app_.folder.exampleNames()) names << QString::fromStdString(name);
-  TFmisollar dialog(window_, app_.texts, names);
+  TFmisollar dialog(window_, app_.texts, app_.storage.examples());
   if (dialog.exec() != QDialog::Accepted) return;
   openExample(dialog.chosen());
 }
 
 bool FileCommands::openExample(const QString& fileName) {
   if (!app_.storage.openExample(fileName.toStdString())) return false;
-  emit projectShown(kTimetableTab);
+  app_.lock.release();
+  // The school tab first: a new user sees whose school it is before the timetable.
+  emit projectShown(kSchoolTab);
   return true;
 }
 

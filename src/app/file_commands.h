@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 
+#include "model/change_notifier.h"
 #include "model/prompter.h"
 
 namespace jadvalon {
@@ -38,6 +39,9 @@ class FileCommands : public QObject {
   void showExamples();
   void openLastProject(const QString& path);
 
+  // False on the welcome panel, before any project was opened: nothing there may be saved.
+  bool projectOpen() const;
+
   // Served requests and the reminder's work; true when the project was written.
   bool save();
   bool saveAs();
@@ -50,6 +54,17 @@ class FileCommands : public QObject {
   void reminderTick();
   QTimer& reminderTimer() { return reminder_; }
 
+  // Every few minutes while the project holds unsaved changes, a recovery copy is written to
+  // the temp folder; without unsaved changes there is none.
+  void keepRecoveryCopy();
+  QTimer& recoveryTimer() { return recoveryTimer_; }
+  static constexpr int kRecoveryMinutes = 3;
+  // At start-up: offers the recovery copies that a crash left, newest first, until one is
+  // restored. True when one was.
+  bool offerRecovery();
+  // The window closes: this program's lock and recovery copy go.
+  void endCleanly();
+
  signals:
   // A project is open now: the main page control is to be shown at that tab.
   void projectShown(int tab);
@@ -60,6 +75,11 @@ class FileCommands : public QObject {
   QString extension() const;
   QString suggestedFolder() const;
   void tell(const QString& text, Severity severity);
+  // False when the user, told that another copy of the program has the project open, declines
+  // to open it as well.
+  bool mayOpenHeldProject(const QString& path);
+  // The project file is ours now: it gets this program's lock (and loses the previous one).
+  void holdProjectFile();
 
   AppContext& app_;
   QWidget* window_;
@@ -68,6 +88,9 @@ class FileCommands : public QObject {
   bool saveAsRequested_ = false;
   bool reminderAsking_ = false;
   QTimer reminder_;
+  QTimer recoveryTimer_;
+  bool recoveryFailureSaid_ = false;
+  Subscription subscription_;
 };
 
 }  // namespace jadvalon

@@ -29,9 +29,10 @@ void focusAndSelect(QWidget* widget) {
 const char* const kDetailNames[] = {"Emuassasa", "Edirektor", "Eshahar",
                                     "Euquv_yil", "EUIBDU",    "EPsixolog"};
 const int kDetailCapacities[] = {100, 50, 50, 20, 47, 47};
-const int kDetailLabelLines[] = {lines::kSchoolInstitutionLabel, lines::kSchoolDirectorLabel,
-                                 lines::kSchoolTownLabel,        lines::kSchoolAcademicYearLabel,
-                                 lines::kDeputyDirectorLabel,    lines::kPsychologistLabel};
+const int kDetailLabelLines[] = {
+    lines::kSchoolInstitutionLabel,    lines::kSchoolDirectorLabel,
+    lines::kSchoolTownLabel,           lines::kSchoolAcademicYearLabel,
+    lines::kSchoolDeputyDirectorField, lines::kSchoolPsychologistField};
 
 }  // namespace
 

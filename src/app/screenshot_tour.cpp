@@ -1,6 +1,8 @@
 // The screenshot tour: starts the desktop program on the largest example school and writes one
 // PNG of the welcome panel, of every tab and school-tab page and of the settings dialog, in two
-// styles and two languages. tools/screenshot-tour runs it under a virtual display.
+// styles and two languages, and one of the open dialog in Russian. tools/screenshot-tour runs it
+// under a virtual display. Before those, each icon set on the welcome panel and on the school
+// tab, in the style that brings it.
 //
 //   jadvalon-screenshot-tour OUTDIR --home PROGRAM_FOLDER
 //
@@ -8,9 +10,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QThread>
+#include <QTimer>
 #include <cstdio>
 #include <optional>
 
@@ -49,6 +53,26 @@ class Tour {
     std::printf("%s\n", qPrintable(file));
   }
 
+  // One icon set on the first style that brings it (a set no style brings on "Windows", the
+  // style the program starts in when none is remembered): the welcome panel with its start
+  // buttons, or the school tab with its page buttons.
+  void iconSet(int set, bool withProject) {
+    int position = 0;
+    for (int i = StyleCatalogue::count() - 1; i >= 0; --i)
+      if (StyleCatalogue::at(i).iconSet == set) position = i;
+    app_.styles.apply(position);
+    app_.icons.select(set);
+    window_.switchLanguage(1);
+    const QString tag = QStringLiteral("set%1").arg(set);
+    if (!withProject) {
+      shoot(window_, QStringLiteral("welcome-") + tag);
+      return;
+    }
+    window_.mainTabs().setCurrentIndex(TFbosh::kSchoolTab);
+    window_.schoolTab().showPage(0);
+    shoot(window_, QStringLiteral("school-") + tag);
+  }
+
   void pass(const QString& style, int language, const QString& tag, bool withProject) {
     app_.styles.apply(StyleCatalogue::find(style));
     window_.switchLanguage(language);
@@ -81,13 +105,26 @@ class Tour {
     question.show();
     shoot(question, QStringLiteral("unsaved-question-") + tag);
     question.hide();
-    QStringList names;
-    for (const std::string& name : app_.folder.exampleNames())
-      names << QString::fromStdString(name);
-    TFmisollar examples(&window_, app_.texts, names);
+    TFmisollar examples(&window_, app_.texts, app_.storage.examples());
     examples.show();
     shoot(examples, QStringLiteral("examples-") + tag);
     examples.hide();
+  }
+
+  // The open dialog as the file commands show it, on the program folder: Qt's own dialog, whose
+  // labels and buttons follow the interface language through Qt's translation.
+  void shootOpenDialog(const QString& tag) {
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      poll.stop();
+      shoot(*dialog, QStringLiteral("open-dialog-") + tag);
+      dialog->reject();
+    });
+    poll.start();
+    app_.files->fileToOpen(&window_, QString::fromStdString(app_.folder.root().string()));
   }
 
  private:
@@ -155,8 +192,10 @@ int main(int argc, char** argv) {
   settle();
 
   Tour tour(app, window, out);
+  for (int set = 0; set < IconSet::kSetCount; ++set) tour.iconSet(set, false);
   tour.pass(QStringLiteral("Sky"), 1, QStringLiteral("sky-uz"), false);
   tour.pass(QStringLiteral("Windows10 SlateGray"), 3, QStringLiteral("slategray-ru"), false);
+  tour.shootOpenDialog(QStringLiteral("slategray-ru"));
 
   const QString example = largestExample(app.folder);
   bool opened = false;
@@ -170,6 +209,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "neither examples nor the template: only the welcome panel is shown\n");
   }
   if (opened) {
+    for (int set = 0; set < IconSet::kSetCount; ++set) tour.iconSet(set, true);
     tour.pass(QStringLiteral("Sky"), 1, QStringLiteral("sky-uz"), true);
     tour.pass(QStringLiteral("Windows10 SlateGray"), 3, QStringLiteral("slategray-ru"), true);
   }

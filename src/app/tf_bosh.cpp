@@ -50,6 +50,7 @@ TFbosh::TFbosh(AppContext& app, QWidget* parent) : QMainWindow(parent), app_(app
   central_->addWidget(Sahifa);
   setCentralWidget(central_);
   buildMenus();
+  updateProjectCommands();
 
   connect(welcome_, &WelcomePanel::newRequested, commands_, &FileCommands::newProject);
   connect(welcome_, &WelcomePanel::openRequested, commands_,
@@ -63,10 +64,12 @@ TFbosh::TFbosh(AppContext& app, QWidget* parent) : QMainWindow(parent), app_(app
   });
   connect(Sahifa, &QTabWidget::currentChanged, this, &TFbosh::mainTabChanged);
   connect(&app_.texts, &UiTexts::changed, this, &TFbosh::retranslate);
-  // The caption names the project: it changes with every image read and every save under a name.
+  // The caption names the project and marks unsaved changes: it changes with every image read,
+  // every save under a name and every change of the modified flag.
   subscription_ = app_.project.subscribe([this](const ChangeEvent& event) {
     if (std::holds_alternative<change::ImageReplaced>(event) ||
-        std::holds_alternative<change::NameChanged>(event))
+        std::holds_alternative<change::NameChanged>(event) ||
+        std::holds_alternative<change::ModifiedChanged>(event))
       updateCaption();
   });
 
@@ -162,14 +165,23 @@ void TFbosh::retranslate() {
 void TFbosh::updateCaption() {
   const std::string& name = app_.project.displayName();
   const QString title = app_.texts.text(lines::kMainWindowTitle);
-  setWindowTitle(name.empty() ? title
-                              : QString::fromStdString(name) + QStringLiteral(" - ") + title);
+  // An asterisk before the name marks unsaved changes, as desktop programs do.
+  const QString mark = app_.project.isModified() ? QStringLiteral("*") : QString();
+  setWindowTitle(
+      name.empty() ? title : mark + QString::fromStdString(name) + QStringLiteral(" - ") + title);
+}
+
+void TFbosh::updateProjectCommands() {
+  // Nothing is open on the welcome panel: saving would write a blank image that is no project.
+  const bool open = !isWelcomeShown();
+  for (QAction* action : {N31, N41, N51}) action->setEnabled(open);
 }
 
 bool TFbosh::isWelcomeShown() const { return central_->currentWidget() == welcomeBackground_; }
 
 void TFbosh::showProject(int tab) {
   central_->setCurrentWidget(Sahifa);
+  updateProjectCommands();
   if (Sahifa->currentIndex() == tab) {
     // No tab change follows, yet the image is new and its history was ended with the old one:
     // the board is entered afresh so that the new project has its first snapshot.
@@ -196,6 +208,8 @@ void TFbosh::startUp() {
   if (started_) return;
   started_ = true;
   const bool hasLanguages = std::filesystem::is_directory(app_.folder.languages());
+  // The language comes first: every message of the start-up is shown in it.
+  if (hasLanguages) loadStartLanguage();
   // Missing data folders are made rather than refusing to start; what cannot be made is said.
   if (!app_.folder.ensureDataFolders()) {
     for (const auto& folder :
@@ -211,60 +225,63 @@ void TFbosh::startUp() {
   }
   // The remembered look first: an icon set it brings along reloads the pictures of every widget.
   app_.styles.apply(app_.styles.rememberedPosition());
-  if (hasLanguages) loadStartLanguage();
   // The lesson edit buffer starts with every slot available.
   app_.project.prepareNewLesson();
   app_.folder.removeReportFiles();
   // Snapshot files an earlier run left in the temp folder are removed.
   app_.project.clearHistory();
-  QString last;
-  if (const auto note = app_.folder.lastProject()) {
-    const QString path = QString::fromStdString(*note);
-    if (QFileInfo(path).isFile()) last = path;
+  // The projects used most recently that are still there.
+  QStringList recent;
+  for (const std::string& note : app_.folder.recentProjects()) {
+    const QString path = QString::fromStdString(note);
+    if (QFileInfo(path).isFile()) recent << path;
   }
-  welcome_->setLastProject(last);
+  welcome_->setRecentProjects(recent);
   commands_->reminderTimer().start();
+  commands_->recoveryTimer().start();
+  // Work a crash or a power cut left unsaved is offered before anything else is opened.
+  commands_->offerRecovery();
 }
 
 void TFbosh::loadStartLanguage() {
-  LanguageLoad loaded;
-  // A fresh installation has no index file yet: it starts in language 1 without complaint.
-  if (!std::filesystem::exists(app_.languages.indexFile()))
-    loaded = app_.languages.load(1, app_.table);
-  else
-    loaded = app_.languages.loadCurrent(app_.table);
+  const LanguageLoad loaded = app_.languages.loadAtStart(app_.table);
   if (!loaded.ok) {
+    // No language at all: the message stands in English and the captions show their lines.
     TFxabar::showMessage(this, app_.texts, QString::fromStdString(loaded.error), Severity::Error);
     return;
   }
-  afterLanguageLoad();
+  afterLanguageLoad(loaded);
 }
 
 void TFbosh::switchLanguage(int number) {
   const LanguageLoad loaded = app_.languages.switchTo(number, app_.table);
   if (!loaded.ok) {
     TFxabar::showMessage(this, app_.texts, QString::fromStdString(loaded.error), Severity::Error);
+    // The menu ticked the item clicked; the tick goes back to the language still in use.
     tickLanguageMenu();
     return;
   }
-  afterLanguageLoad();
+  afterLanguageLoad(loaded);
 }
 
-void TFbosh::afterLanguageLoad() {
-  app_.texts.setLoaded(true);
+void TFbosh::afterLanguageLoad(const LanguageLoad& loaded) {
+  app_.texts.setLanguage(loaded.number);
   applyDayNames(app_.table, app_.project);
   // Every window relabels itself from this one signal, this one included.
   emit app_.texts.changed();
   tickLanguageMenu();
+  // What went wrong beside the load (another language stood in, the index was not written) is
+  // said once the windows speak the language that loaded.
+  if (!loaded.notice.empty())
+    TFxabar::showMessage(this, app_.texts, QString::fromStdString(loaded.notice),
+                         Severity::Warning);
 }
 
 void TFbosh::tickLanguageMenu() {
-  const std::optional<int> current =
-      std::filesystem::exists(app_.languages.indexFile()) ? app_.languages.currentLanguage() : 1;
-  // A number outside 1..4 leaves the ticks as they were.
-  if (!current || *current < 1 || *current > lines::kLanguageCount) return;
+  // The language in use, not the index file: a language that failed to load may be named there.
+  const int current = app_.texts.language();
   for (int n = 1; n <= lines::kLanguageCount; ++n)
-    languageItems_[static_cast<std::size_t>(n - 1)]->setChecked(n == *current);
+    languageItems_[static_cast<std::size_t>(n - 1)]->setChecked(n == current);
 }
 
 void TFbosh::clearTimetable() {
@@ -279,9 +296,10 @@ void TFbosh::showSettingsDialog() {
 }
 
 void TFbosh::openManual() {
-  std::optional<int> language = app_.languages.currentLanguage();
+  // The manual of the language in use, which need not be the one the index file names.
+  const int language = app_.texts.language();
   auto manualFile = [this](int n) { return app_.folder.manual() / (std::to_string(n) + ".html"); };
-  std::filesystem::path file = manualFile(language.value_or(1));
+  std::filesystem::path file = manualFile(language != 0 ? language : 1);
   if (!std::filesystem::is_regular_file(file)) file = manualFile(1);
   const QString path = QString::fromStdString(file.string());
   if (!std::filesystem::is_regular_file(file) || !app_.openDocument(QUrl::fromLocalFile(path))) {
@@ -293,6 +311,8 @@ void TFbosh::openManual() {
 
 void TFbosh::closeEvent(QCloseEvent* event) {
   if (commands_->settleUnsavedChanges()) {
+    // A clean end: the recovery copy and the lock of the project file are not needed any more.
+    commands_->endCleanly();
     event->accept();
   } else {
     event->ignore();

@@ -15,6 +15,7 @@
 namespace jadvalon {
 
 struct AppContext;
+struct LanguageLoad;
 class PlaceholderPage;
 class SchoolSettingsTab;
 class WelcomePanel;
@@ -35,7 +36,8 @@ class TFbosh : public QMainWindow {
   // the remembered style and its pictures. Runs once.
   void startUp();
 
-  // Loads language 1..4 (writing the index file) and relabels every window at once.
+  // Loads language 1..4, then writes the index file, and relabels every window at once; a
+  // language that does not load is said and changes nothing.
   void switchLanguage(int number);
   void showSettingsDialog();
   void openManual();
@@ -66,11 +68,14 @@ class TFbosh : public QMainWindow {
   // "<display name> - <line 1>", or line 1 alone while no project has a name.
   void updateCaption();
   void showProject(int tab);
+  // Save, save as and clearing the timetable need a project: unavailable on the welcome panel.
+  void updateProjectCommands();
   // The undo history belongs to the timetable board: entering the board starts it with a
   // snapshot, leaving it for another tab ends it.
   void mainTabChanged(int index);
   void loadStartLanguage();
-  void afterLanguageLoad();
+  void afterLanguageLoad(const LanguageLoad& loaded);
+  // Ticks the language in use; no item while none has loaded.
   void tickLanguageMenu();
   void clearTimetable();
 

@@ -3,6 +3,7 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/tf_xabar.h"
 #include "app/ui_texts.h"
@@ -10,14 +11,25 @@
 
 namespace jadvalon {
 
-TFmisollar::TFmisollar(QWidget* parent, const UiTexts& texts, const QStringList& fileNames)
+TFmisollar::TFmisollar(QWidget* parent, const UiTexts& texts,
+                       const std::vector<ExampleSchool>& examples)
     : QDialog(parent), texts_(texts) {
   setObjectName(QStringLiteral("TFmisollar"));
   setWindowTitle(texts.text(lines::kStartExamples));
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("exampleList"));
-  list_->addItems(fileNames);
-  list_->setMinimumSize(360, 220);
+  for (const ExampleSchool& example : examples) {
+    const QString fileName = QString::fromStdString(example.fileName);
+    const QString school = QString::fromStdString(example.schoolName).trimmed();
+    auto* item = new QListWidgetItem(school.isEmpty() ? fileName : school, list_);
+    item->setToolTip(fileName);
+    item->setData(Qt::UserRole, fileName);
+  }
+  // School names are long ("... ixtisoslashtirilgan 5-maktab"): the list is as wide as they
+  // need, within reason, and a longer one wraps instead of hiding behind a scroll bar.
+  list_->setWordWrap(true);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setMinimumSize(std::clamp(list_->sizeHintForColumn(0) + 32, 360, 640), 220);
   connect(list_, &QListWidget::itemDoubleClicked, this, &TFmisollar::confirm);
 
   Btochish = new QPushButton(texts.text(lines::kOk), this);
@@ -43,7 +55,7 @@ void TFmisollar::confirm() {
     TFxabar::showMessage(this, texts_, texts_.text(lines::kNoExampleChosen));
     return;
   }
-  chosen_ = item->text();
+  chosen_ = item->data(Qt::UserRole).toString();
   accept();
 }
 

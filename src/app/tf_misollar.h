@@ -4,6 +4,9 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
+#include <vector>
+
+#include "storage/project_storage.h"
 
 namespace jadvalon {
 
@@ -13,7 +16,9 @@ class TFmisollar : public QDialog {
   Q_OBJECT
 
  public:
-  TFmisollar(QWidget* parent, const UiTexts& texts, const QStringList& fileNames);
+  // Each example is listed by the school it holds, its file name as the hint; a file whose
+  // school has no name is listed by its file name.
+  TFmisollar(QWidget* parent, const UiTexts& texts, const std::vector<ExampleSchool>& examples);
 
   // The chosen file name after the dialog was accepted.
   QString chosen() const { return chosen_; }

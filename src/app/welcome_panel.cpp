@@ -1,10 +1,12 @@
 // The welcome panel.
 #include "app/welcome_panel.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "app/link_colour.h"
 #include "app/ui_texts.h"
 #include "i18n/lines.h"
 #include "i18n/qt/icon_set.h"
@@ -47,17 +49,26 @@ WelcomePanel::WelcomePanel(const UiTexts& texts, const IconSet& icons, QWidget* 
 
   Lof = new QLabel(this);
   Lof->setObjectName(QStringLiteral("Lof"));
-  lfnomi = new QPushButton(this);
-  lfnomi->setObjectName(QStringLiteral("lfnomi"));
-  lfnomi->setFlat(true);
-  lfnomi->setCursor(Qt::PointingHandCursor);
-  QFont linkFont = lfnomi->font();
-  linkFont.setUnderline(true);
-  lfnomi->setFont(linkFont);
-  lfnomi->setStyleSheet(
-      QStringLiteral("QPushButton { color: palette(link); text-align: left; "
-                     "border: none; padding: 2px; }"));
-  connect(lfnomi, &QPushButton::clicked, this, [this] { emit lastProjectRequested(lastPath_); });
+  Lof->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* links = new QVBoxLayout;
+  links->setSpacing(0);
+  for (std::size_t i = 0; i < links_.size(); ++i) {
+    auto* link = new QPushButton(this);
+    link->setObjectName(i == 0 ? QStringLiteral("lfnomi") : QStringLiteral("lfnomi%1").arg(i + 1));
+    link->setFlat(true);
+    link->setCursor(Qt::PointingHandCursor);
+    QFont linkFont = link->font();
+    linkFont.setUnderline(true);
+    link->setFont(linkFont);
+    connect(link, &QPushButton::clicked, this, [this, i] {
+      if (static_cast<qsizetype>(i) < paths_.size())
+        emit lastProjectRequested(paths_[static_cast<qsizetype>(i)]);
+    });
+    links->addWidget(link);
+    links_[i] = link;
+  }
+  lfnomi = links_[0];
+  colourLinks();
 
   auto* row = new QHBoxLayout;
   row->addStretch(1);
@@ -66,8 +77,8 @@ WelcomePanel::WelcomePanel(const UiTexts& texts, const IconSet& icons, QWidget* 
   row->addWidget(Spmisollar);
   row->addStretch(1);
   auto* last = new QHBoxLayout;
-  last->addWidget(Lof);
-  last->addWidget(lfnomi, 1);
+  last->addWidget(Lof, 0, Qt::AlignTop);
+  last->addLayout(links, 1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(32, 24, 32, 24);
   layout->addWidget(title_);
@@ -77,7 +88,7 @@ WelcomePanel::WelcomePanel(const UiTexts& texts, const IconSet& icons, QWidget* 
   layout->addLayout(last);
   setMinimumWidth(560);
 
-  setLastProject({});
+  setRecentProjects({});
   retranslate();
   reloadPictures();
   connect(&texts_, &UiTexts::changed, this, &WelcomePanel::retranslate);
@@ -90,7 +101,7 @@ void WelcomePanel::retranslate() {
   spyaratish->setText(t.text(lines::kStartNewProject));
   Spochish->setText(t.text(lines::kStartOpenProject));
   Spmisollar->setText(t.text(lines::kStartExamples));
-  Lof->setText(t.text(lines::kStartLastProject));
+  Lof->setText(t.text(paths_.size() > 1 ? lines::kRecentProjectsLabel : lines::kStartLastProject));
 }
 
 void WelcomePanel::reloadPictures() {
@@ -99,12 +110,31 @@ void WelcomePanel::reloadPictures() {
   Spmisollar->setIcon(QIcon(icons_.picture(QStringLiteral("48x48/misollar.bmp"))));
 }
 
-void WelcomePanel::setLastProject(const QString& path) {
-  lastPath_ = path;
-  Lof->setVisible(!path.isEmpty());
-  lfnomi->setVisible(!path.isEmpty());
-  lfnomi->setToolTip(path);
+void WelcomePanel::setRecentProjects(const QStringList& paths) {
+  paths_ = paths.mid(0, kRecentProjects);
+  Lof->setVisible(!paths_.isEmpty());
+  for (std::size_t i = 0; i < links_.size(); ++i) {
+    const bool shown = static_cast<qsizetype>(i) < paths_.size();
+    links_[i]->setVisible(shown);
+    links_[i]->setToolTip(shown ? paths_[static_cast<qsizetype>(i)] : QString());
+  }
+  retranslate();
   updateLinkText();
+}
+
+void WelcomePanel::changeEvent(QEvent* event) {
+  QFrame::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) colourLinks();
+}
+
+void WelcomePanel::colourLinks() {
+  // A style sheet keeps the colour it was given, so each new palette gives the link its colour
+  // again; "palette(link)" would stay the first style's.
+  const QString sheet = QStringLiteral(
+                            "QPushButton { color: %1; text-align: left; "
+                            "border: none; padding: 2px; }")
+                            .arg(linkColour(palette()).name());
+  for (QPushButton* link : links_) link->setStyleSheet(sheet);
 }
 
 void WelcomePanel::resizeEvent(QResizeEvent* event) {
@@ -115,7 +145,11 @@ void WelcomePanel::resizeEvent(QResizeEvent* event) {
 void WelcomePanel::updateLinkText() {
   // A long path is shortened in the middle; the hint always holds all of it.
   const int room = std::max(120, width() - Lof->sizeHint().width() - 90);
-  lfnomi->setText(QFontMetrics(lfnomi->font()).elidedText(lastPath_, Qt::ElideMiddle, room));
+  for (std::size_t i = 0; i < links_.size(); ++i) {
+    const QString path =
+        static_cast<qsizetype>(i) < paths_.size() ? paths_[static_cast<qsizetype>(i)] : QString();
+    links_[i]->setText(QFontMetrics(links_[i]->font()).elidedText(path, Qt::ElideMiddle, room));
+  }
 }
 
 }  // namespace jadvalon

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <array>
 
 namespace jadvalon {
 
@@ -21,9 +22,16 @@ class WelcomePanel : public QFrame {
 
   void retranslate();
   void reloadPictures();
-  // Shows `Lof` and `lfnomi` with the path, or hides both for an empty path.
-  void setLastProject(const QString& path);
-  QString lastProject() const { return lastPath_; }
+  // Shows the projects used most recently, newest first (at most five): `lfnomi` is the newest,
+  // `lfnomi2`.. the others. The label says "last project" for one and "recent projects" for
+  // more; with none, label and links are hidden.
+  void setRecentProjects(const QStringList& paths);
+  void setLastProject(const QString& path) {
+    setRecentProjects(path.isEmpty() ? QStringList() : QStringList{path});
+  }
+  QString lastProject() const { return paths_.isEmpty() ? QString() : paths_.front(); }
+  QStringList recentProjects() const { return paths_; }
+  static constexpr int kRecentProjects = 5;
 
  signals:
   void newRequested();
@@ -33,9 +41,12 @@ class WelcomePanel : public QFrame {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void updateLinkText();
+  // Gives the project link the style's link colour, made readable on the window (linkColour).
+  void colourLinks();
 
   const UiTexts& texts_;
   const IconSet& icons_;
@@ -43,9 +54,10 @@ class WelcomePanel : public QFrame {
   QToolButton* spyaratish = nullptr;  // spyaratish — new project
   QToolButton* Spochish = nullptr;    // Spochish — open a project
   QToolButton* Spmisollar = nullptr;  // Spmisollar — examples
-  QLabel* Lof = nullptr;              // Lof — the caption before the last-project link
+  QLabel* Lof = nullptr;              // Lof — the caption before the project links
   QPushButton* lfnomi = nullptr;      // lfnomi — the last project's path, as a link
-  QString lastPath_;
+  std::array<QPushButton*, kRecentProjects> links_{};  // lfnomi and the older projects
+  QStringList paths_;
 };
 
 }  // namespace jadvalon

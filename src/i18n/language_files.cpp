@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "i18n/lines.h"
+#include "model/day_names.h"
 #include "model/project.h"
 #include "model/text_codec.h"
 #include "storage/atomic_file.h"
@@ -44,46 +45,73 @@ std::optional<int> LanguageFiles::currentLanguage() const {
   return std::stoi(digits);
 }
 
-std::string LanguageFiles::failure(const LanguageTable& table,
-                                   const std::filesystem::path& path) const {
+LanguageLoad LanguageFiles::failure(const LanguageTable& table,
+                                    const std::filesystem::path& path) const {
   // The table may be empty when the first load fails: then the message stands in English.
   std::string text = table.line(lines::kLanguageFileUnreadable);
   if (text.empty()) text = "The language file could not be read; the previous texts are kept.";
-  return text + "\n" + path.string();
+  return {false, text + "\n" + path.string(), 0, {}};
 }
 
 LanguageLoad LanguageFiles::load(int number, LanguageTable& table) const {
   const auto path = languageFile(number);
   const auto bytes = number >= 1 ? readFileBytes(path).bytes : std::nullopt;
-  if (!bytes) return {false, failure(table, path)};
+  if (!bytes) return failure(table, path);
   table.assign(parse(*bytes));
   table.setDecimalSeparator(LanguageTable::decimalSeparatorOf(number));
-  return {true, {}};
+  // A short or unfinished translation still shows every caption: in English where it has none.
+  const auto english =
+      number == kEnglish ? std::nullopt : readFileBytes(languageFile(kEnglish)).bytes;
+  if (english)
+    table.setFallback(parse(*english));
+  else
+    table.clearFallback();
+  return {true, {}, number, {}};
 }
 
 LanguageLoad LanguageFiles::loadCurrent(LanguageTable& table) const {
   const auto number = currentLanguage();
-  if (!number) return {false, failure(table, indexFile())};
+  if (!number) return failure(table, indexFile());
   return load(*number, table);
 }
 
+LanguageLoad LanguageFiles::loadAtStart(LanguageTable& table) const {
+  // A fresh installation has no index file yet: it starts in language 1 without complaint.
+  const bool hasIndex = std::filesystem::exists(indexFile());
+  const std::optional<int> chosen = hasIndex ? currentLanguage() : 1;
+  const std::filesystem::path unreadable = chosen ? languageFile(*chosen) : indexFile();
+  if (chosen) {
+    LanguageLoad loaded = load(*chosen, table);
+    if (loaded.ok) return loaded;
+  }
+  for (int number = 1; number <= lines::kLanguageCount; ++number) {
+    if (number == chosen) continue;
+    LanguageLoad loaded = load(number, table);
+    if (!loaded.ok) continue;
+    // The index keeps the user's choice: the file may be back by the next start.
+    std::string text = table.line(lines::kLanguageFallback);
+    if (text.empty()) text = "The language file chosen in the settings could not be read.";
+    loaded.notice = text + "\n" + unreadable.string();
+    return loaded;
+  }
+  return failure(table, unreadable);
+}
+
 LanguageLoad LanguageFiles::switchTo(int number, LanguageTable& table) const {
+  // The index names the new language only once its file has loaded: an index naming a file
+  // that cannot be read would leave the next start without a language.
+  LanguageLoad loaded = load(number, table);
+  if (!loaded.ok) return loaded;
   if (!writeTextAtomically(indexFile(), std::to_string(number)).ok())
-    return {false, failure(table, indexFile())};
-  return loadCurrent(table);
+    loaded.notice = table.line(lines::kSettingNotSaved) + "\n" + indexFile().string();
+  return loaded;
 }
 
 void applyDayNames(const LanguageTable& table, Project& project) {
-  std::array<TKunNomi, 7> names;
-  std::memcpy(names.data(), project.image().header.dayNames, sizeof(TKunNomi) * names.size());
-  for (int d = 0; d < 7; ++d) {
-    storeText(names[static_cast<std::size_t>(d)].fullName,
-              table.line(lines::kFullDayNameFirst + d));
-    storeText(names[static_cast<std::size_t>(d)].shortName,
-              table.line(lines::kShortDayNameFirst + d));
-  }
+  std::array<TKunNomi, 7> current;
+  std::memcpy(current.data(), project.image().header.dayNames, sizeof(TKunNomi) * current.size());
   // A language whose names the project already has leaves the modified flag alone.
-  project.setDayNames(names);
+  project.setDayNames(languageDayNames(table, current));
 }
 
 }  // namespace jadvalon

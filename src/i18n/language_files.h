@@ -15,7 +15,9 @@ class Project;
 
 struct LanguageLoad {
   bool ok = false;
-  std::string error;  // what to tell the user when not ok
+  std::string error;   // what to tell the user when not ok
+  int number = 0;      // when ok, the language now in the table
+  std::string notice;  // when ok, what the user is to be told all the same; empty for nothing
 };
 
 class LanguageFiles {
@@ -28,13 +30,23 @@ class LanguageFiles {
     return folder_ / (std::to_string(number) + ".til");
   }
 
+  // The language whose file stands in for the lines another language leaves empty.
+  static constexpr int kEnglish = 4;
+
   // The number in the index file; nullopt when it is missing or not a number.
   std::optional<int> currentLanguage() const;
-  // Reads language n into the table. On failure the table keeps every text it had.
+  // Reads language n into the table, with the English file's lines as its fallback (none when
+  // that file cannot be read). On failure the table keeps every text it had.
   LanguageLoad load(int number, LanguageTable& table) const;
   // Loads the language named by the index file.
   LanguageLoad loadCurrent(LanguageTable& table) const;
-  // Writes k into the index file, then loads it.
+  // Loads the language named by the index file, language 1 while there is none. When that file
+  // cannot be read, the first of languages 1..4 that loads stands in, the index is left as it is
+  // and the notice says so in the language that loaded, with the file that could not be read.
+  LanguageLoad loadAtStart(LanguageTable& table) const;
+  // Loads language n and then writes n into the index file; a language that does not load
+  // leaves the index alone. An index that cannot be written keeps the language loaded and
+  // is told in the notice.
   LanguageLoad switchTo(int number, LanguageTable& table) const;
 
   // The 800 lines of a file's bytes: UTF-8 with or without a byte-order mark, else Windows-1251;
@@ -42,7 +54,8 @@ class LanguageFiles {
   static std::array<std::string, LanguageTable::kLineCount> parse(std::string_view bytes);
 
  private:
-  std::string failure(const LanguageTable& table, const std::filesystem::path& path) const;
+  // Not ok, with the message that the file at `path` could not be read.
+  LanguageLoad failure(const LanguageTable& table, const std::filesystem::path& path) const;
 
   std::filesystem::path folder_;
 };

@@ -33,7 +33,8 @@ inline constexpr int kMenuExamples = 17;        // File menu: examples (Ctrl+M)
 inline constexpr int kMenuExit = 18;            // File menu: exit (Alt+F4)
 inline constexpr int kMenuSettings = 20;        // main menu: the Settings menu
 inline constexpr int kMenuLanguage = 21;        // Settings menu: the language submenu
-// Settings menu item and title of the translation editor.
+// Settings menu item (with its "..."); without the dots (UiTexts::title) the translation
+// editor's title.
 inline constexpr int kMenuTranslationEditor = 22;
 inline constexpr int kMenuAppearance = 23;  // Settings menu: visual style and icon set dialog
 // Names of languages 1-4: language menu items, translation editor's language list and its
@@ -163,7 +164,8 @@ inline constexpr int kDifficultyBandCount = 7;  // number of lines in the block 
 inline constexpr int kCopyDifficultyQuestion = 154;
 // Shift chooser title, after the class's name and short name.
 inline constexpr int kShiftChooserTitleTail = 155;
-// Bulk shift dialog: title of the shift choice; also the <title> of report pages.
+// Bulk shift dialog: title of the shift choice; also the <title> of the HTML report page
+// (the report's own title is kReportTitle).
 inline constexpr int kShiftGroupTitle = 156;
 inline constexpr int kBranchChooserTitle = 157;  // branch chooser title
 inline constexpr int kBranchGroupTitle = 158;    // bulk branch dialog: title of the branch choice
@@ -203,9 +205,10 @@ inline constexpr int kRoomListHeaderCount = 4;    // number of lines in the bloc
 inline constexpr int kRoomListHeaderName = 291;   // also the name column of room selection lists
 // Also the short-name column of room selection lists.
 inline constexpr int kRoomListHeaderShortName = 292;
-inline constexpr int kAutoRoomsTitle = 301;      // automatic rooms dialog title
-inline constexpr int kAutoRoomsPrompt = 302;     // automatic rooms dialog prompt
-inline constexpr int kAutoRoomNameSuffix = 303;  // name of an automatic room, after "k-"
+inline constexpr int kAutoRoomsTitle = 301;   // automatic rooms dialog title
+inline constexpr int kAutoRoomsPrompt = 302;  // automatic rooms dialog prompt
+// Name of an automatic room, after "k-"; the automatic fill names rooms with kAutoRoomName.
+inline constexpr int kAutoRoomNameSuffix = 303;
 
 // Teacher dialog, teacher list and automatic teachers.
 inline constexpr int kTeacherDialogTitle = 311;      // teacher dialog title
@@ -223,10 +226,12 @@ inline constexpr int kTeacherListHeaderCount = 9;      // number of lines in the
 inline constexpr int kTeacherListHeaderName = 321;
 // Also the short-name column of teacher selection lists.
 inline constexpr int kTeacherListHeaderShortName = 322;
-inline constexpr int kAutoTeachersTitle = 331;      // automatic teachers dialog title
-inline constexpr int kAutoTeachersPrompt = 332;     // automatic teachers dialog prompt
-inline constexpr int kAutoTeacherNameSuffix = 333;  // name of an automatic teacher, after "k-"
-// Short name of an automatic teacher, after "k-".
+inline constexpr int kAutoTeachersTitle = 331;   // automatic teachers dialog title
+inline constexpr int kAutoTeachersPrompt = 332;  // automatic teachers dialog prompt
+// Name of an automatic teacher, after "k-"; the automatic fill uses kAutoTeacherName.
+inline constexpr int kAutoTeacherNameSuffix = 333;
+// Short name of an automatic teacher, after "k-"; the automatic fill uses
+// kAutoTeacherShortName.
 inline constexpr int kAutoTeacherShortNameSuffix = 334;
 
 // Table limits.
@@ -560,6 +565,22 @@ inline constexpr int kRecoveryNotWritten = 582;
 // reason follow (line 776 speaks of a previous file that is unchanged).
 inline constexpr int kSaveFailedNoPreviousFile = 583;
 
+// Reports and the automatic fill.
+// Program's own addition: title of every report in its Word and Excel files (the document's
+// title, the one sheet of an empty workbook) and on pages the program draws itself. Line 156
+// names the shift choice, which is no title for a timetable.
+inline constexpr int kReportTitle = 584;
+// Program's own addition: name of automatic room k; "%1" stands for k, so that each language
+// puts the number where it belongs ("1-xona", "Room 1"). With k in place it fits the room
+// name's 50 characters.
+inline constexpr int kAutoRoomName = 585;
+// Program's own addition: name of automatic teacher k; "%1" stands for k. With k in place it
+// fits the teacher name's 47 characters.
+inline constexpr int kAutoTeacherName = 586;
+// Program's own addition: short name of automatic teacher k; "%1" stands for k. With k in place
+// it fits the short name's 10 characters.
+inline constexpr int kAutoTeacherShortName = 587;
+
 // Lines the program added beyond the ones it was first written with come from the free blocks
 // of the catalogue (571-609, 679-694, 789, 791-800), never beyond 800. Which feature took which:
 //
@@ -571,6 +592,7 @@ inline constexpr int kSaveFailedNoPreviousFile = 583;
 //   |         | recovery copy, project open elsewhere, language     |
 //   |         | fallback, recent projects, save to a new file       |
 //   | 791     | undo snapshot not written (document undo history)   |
+//   | 584-587 | report title; numbered names of the automatic fill  |
 
 // Every line named above, blocks expanded: each must have a text in every language file.
 inline constexpr int kAllCatalogueLines[] = {
@@ -594,13 +616,59 @@ inline constexpr int kAllCatalogueLines[] = {
     507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521, 522, 523, 524, 525,
     526, 527, 528, 529, 530, 531, 532, 533, 534, 535, 536, 537, 541, 542, 543, 544, 545, 546, 547,
     548, 549, 550, 551, 552, 553, 554, 555, 556, 557, 558, 559, 560, 564, 565, 566, 568, 569, 570,
-    571, 572, 573, 574, 575, 576, 577, 578, 579, 580, 581, 582, 583, 610, 611, 612, 613, 614, 615,
-    616, 617, 618, 619, 620, 621, 622, 623, 624, 625, 626, 627, 628, 629, 630, 631, 632, 633, 634,
-    635, 636, 637, 638, 639, 640, 641, 642, 643, 649, 650, 653, 655, 664, 666, 672, 673, 674, 675,
-    676, 677, 678, 695, 701, 702, 703, 704, 705, 706, 707, 708, 709, 710, 711, 712, 713, 714, 721,
-    722, 723, 724, 725, 726, 727, 728, 729, 730, 731, 732, 733, 734, 735, 736, 737, 751, 752, 753,
-    757, 758, 759, 760, 761, 771, 772, 773, 774, 775, 776, 777, 778, 779, 780, 781, 782, 783, 784,
-    785, 786, 787, 788, 790, 791,
+    571, 572, 573, 574, 575, 576, 577, 578, 579, 580, 581, 582, 583, 584, 585, 586, 587, 610, 611,
+    612, 613, 614, 615, 616, 617, 618, 619, 620, 621, 622, 623, 624, 625, 626, 627, 628, 629, 630,
+    631, 632, 633, 634, 635, 636, 637, 638, 639, 640, 641, 642, 643, 649, 650, 653, 655, 664, 666,
+    672, 673, 674, 675, 676, 677, 678, 695, 701, 702, 703, 704, 705, 706, 707, 708, 709, 710, 711,
+    712, 713, 714, 721, 722, 723, 724, 725, 726, 727, 728, 729, 730, 731, 732, 733, 734, 735, 736,
+    737, 751, 752, 753, 757, 758, 759, 760, 761, 771, 772, 773, 774, 775, 776, 777, 778, 779, 780,
+    781, 782, 783, 784, 785, 786, 787, 788, 790, 791,
 };
+
+// Pieces of joined texts: the program glues each of these to names, numbers or other lines of
+// the same message without a separator of its own, so the text brings its own blanks and
+// punctuation. A translator may leave a piece empty on purpose when the language's word order
+// puts its words into another piece, and an English piece among translated ones would mix two
+// languages in one sentence: an empty piece stays empty. Any other line that a language leaves
+// empty is a whole caption, title or message and reads the English text instead. Lines that are
+// only followed by a separator the program adds (" - " and a name, ": " and a reason, a line
+// break and a path) are whole texts; so are the untitled name and the file extension.
+inline constexpr int kPieceLines[] = {
+    // After a quoted file or project name.
+    kOverwriteQuestion,
+    kUnsavedChangesQuestion,
+    kSaveReminderQuestion,
+    // The file-not-found message: head, the quoted name, tail.
+    kFileNotFoundHead,
+    kFileNotFoundTail,
+    // Around names and numbers: a title before the teacher's name, the paste question around
+    // the count, "<label> <number> <unit>", suffixes after a number or "k-", title tails.
+    kDailyMaximumDialogTitle,
+    kPasteQuestionHead,
+    kPasteQuestionTail,
+    kTotalLabel,
+    kTotalItemsUnit,
+    kTotalHoursUnit,
+    kBranchNumberSuffix,
+    kShiftChooserTitleTail,
+    kAutoRoomNameSuffix,
+    kAutoTeacherNameSuffix,
+    kAutoTeacherShortNameSuffix,
+    // The duplicate-lesson question, between names and hours.
+    kDuplicateLessonPart1,
+    kDuplicateLessonPart2,
+    kDuplicateLessonPart3,
+    kDuplicateLessonPart4,
+    // Report texts after the institution's and the class's name.
+    kReportDirectorOf,
+    kReportClassCaptionTail,
+};
+
+// True for a line of kPieceLines.
+constexpr bool isPieceLine(int n) {
+  for (const int piece : kPieceLines)
+    if (piece == n) return true;
+  return false;
+}
 
 }  // namespace jadvalon::lines

@@ -102,6 +102,43 @@ std::size_t decodeUtf8(std::string_view text, std::size_t pos, char32_t& cp) {
   return length;
 }
 
+// The lower-case byte of a code-page letter; any other byte is itself. Besides A-Z and
+// А-Я the code page has a capital and a small place for Ё, Ў (Uzbek), Ґ, Є, І, Ї, Ј, Ѕ and the
+// Serbian and Macedonian letters.
+unsigned char lowerByte(unsigned char b) {
+  if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDF)) return static_cast<unsigned char>(b + 32);
+  switch (b) {
+    case 0x80:
+      return 0x90;  // Ђ
+    case 0x81:
+      return 0x83;  // Ѓ
+    case 0x8A:
+    case 0x8C:
+    case 0x8D:
+    case 0x8E:
+    case 0x8F:
+      return static_cast<unsigned char>(b + 0x10);  // Љ Њ Ќ Ћ Џ
+    case 0xA1:
+      return 0xA2;  // Ў
+    case 0xA3:
+      return 0xBC;  // Ј
+    case 0xA5:
+      return 0xB4;  // Ґ
+    case 0xA8:
+      return 0xB8;  // Ё
+    case 0xAA:
+      return 0xBA;  // Є
+    case 0xAF:
+      return 0xBF;  // Ї
+    case 0xB2:
+      return 0xB3;  // І
+    case 0xBD:
+      return 0xBE;  // Ѕ
+    default:
+      return b;
+  }
+}
+
 }  // namespace
 
 std::string utf8ToCp1251(std::string_view utf8) {
@@ -136,6 +173,22 @@ bool isValidUtf8(std::string_view bytes) {
     pos += length;
   }
   return true;
+}
+
+std::string storedForm(std::string_view utf8) { return utf8ToCp1251(utf8); }
+
+std::string storedNameKey(std::string_view utf8) {
+  std::string key = storedForm(utf8);
+  for (char& c : key) c = static_cast<char>(lowerByte(static_cast<unsigned char>(c)));
+  return key;
+}
+
+bool sameStoredText(std::string_view a, std::string_view b) {
+  return storedForm(a) == storedForm(b);
+}
+
+bool sameStoredName(std::string_view a, std::string_view b) {
+  return storedNameKey(a) == storedNameKey(b);
 }
 
 }  // namespace jadvalon

@@ -18,6 +18,25 @@ std::string cp1251ToUtf8(std::string_view bytes);
 // True when the bytes are well-formed UTF-8.
 bool isValidUtf8(std::string_view bytes);
 
+// Names in the stored form. The project keeps its names in the code page, so texts that differ
+// only where the code page folds them ("Oʻzbek tili" typed with U+02BB, "O‘zbek tili" with a
+// quotation mark and "O'zbek tili" stored; "Қарши" and "Карши") are one name to it. Whatever
+// compares a typed or imported name with another one compares these forms, so that a name that
+// looks new on the screen is not stored a second time.
+
+// The bytes the project keeps for the text: the key of exact comparisons.
+std::string storedForm(std::string_view utf8);
+
+// The stored form with the letters of the code page (Latin and Cyrillic) in lower case: the key
+// of comparisons that ignore letter case.
+std::string storedNameKey(std::string_view utf8);
+
+// True when the two texts are stored as the same bytes.
+bool sameStoredText(std::string_view a, std::string_view b);
+
+// True when the two texts are the same name once stored, letter case aside.
+bool sameStoredName(std::string_view a, std::string_view b);
+
 // Stores UTF-8 text into a fixed string, cut to its capacity after conversion. Bytes after the new
 // text keep their old values.
 template <std::size_t N>

@@ -50,7 +50,7 @@ void writeHeader(Page& page, const Report& report) {
   page.line("<html>");
   page.line("<head>");
   page.line("<META HTTP-EQUIV=\"CONTENT-TYPE\" CONTENT=\"text/html; charset=utf-8\">");
-  page.line("<title>" + escapeHtml(report.title));
+  page.line("<title>" + escapeHtml(report.pageTitle));
   page.line("</title>");
   page.line("</head>");
   page.line("<body LANG=\"uz-UZ\" LINK=\"#000080\" VLINK=\"#800000\" DIR=\"LTR\">");

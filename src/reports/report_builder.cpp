@@ -63,7 +63,8 @@ ReportBuilder::ReportBuilder(const Project& project, const ReportOptions& option
 
 Report ReportBuilder::build() const {
   Report report;
-  report.title = line(kShiftGroupTitle);
+  report.title = line(kReportTitle);
+  report.pageTitle = line(kShiftGroupTitle);
   report.approval = {line(kReportApprovedHeading), loadText(image_.header.institution),
                      line(kReportDirectorOf), line(kReportDirectorSignature),
                      loadText(image_.header.director)};

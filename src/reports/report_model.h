@@ -74,7 +74,12 @@ struct SignatureLine {
 
 struct Report {
   ReportLayout layout = ReportLayout::ClassesSeparate;
-  std::string title;           // page title
+  // The report's own title: the title of its Word document, the one sheet of an empty workbook
+  // and pages the program draws itself.
+  std::string title;
+  // The <title> of the HTML page. The page keeps the text it has always carried there, so that
+  // a page written now is byte for byte the page earlier versions wrote.
+  std::string pageTitle;
   std::string heading;         // written once above all tables; empty for none
   bool approvalAtTop = false;  // the approval block once above everything (combined layouts)
   ApprovalBlock approval;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "storage/atomic_file.h"
 #include "storage/file_bytes.h"
 
 namespace jadvalon {
@@ -48,6 +49,36 @@ std::optional<std::string> ProgramFolder::lastProject() const {
   // Notes written by hand may end with a line break; a path never does.
   while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
   return path;
+}
+
+std::vector<std::string> ProgramFolder::recentProjects() const {
+  std::vector<std::string> paths;
+  const std::optional<std::string> list = readFileBytes(recentProjectsFile()).bytes;
+  if (!list) {
+    if (auto last = lastProject(); last && !last->empty()) paths.push_back(std::move(*last));
+    return paths;
+  }
+  std::size_t start = 0;
+  while (start < list->size() && paths.size() < kRecentProjects) {
+    std::size_t end = list->find('\n', start);
+    if (end == std::string::npos) end = list->size();
+    std::string path = list->substr(start, end - start);
+    if (!path.empty() && path.back() == '\r') path.pop_back();
+    if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end())
+      paths.push_back(std::move(path));
+    start = end + 1;
+  }
+  return paths;
+}
+
+bool ProgramFolder::rememberRecentProject(const std::string& path) const {
+  std::vector<std::string> paths = recentProjects();
+  std::erase(paths, path);
+  paths.insert(paths.begin(), path);
+  if (paths.size() > kRecentProjects) paths.resize(kRecentProjects);
+  std::string text;
+  for (const std::string& p : paths) text += p + "\n";
+  return writeTextAtomically(recentProjectsFile(), text).ok();
 }
 
 std::vector<std::string> ProgramFolder::exampleNames() const {

@@ -25,6 +25,9 @@ class ProgramFolder {
   std::filesystem::path icons() const { return root_ / "rasm"; }
   std::filesystem::path manual() const { return root_ / "Yuriqnoma"; }
   std::filesystem::path lastProjectNote() const { return temp() / "0101.txt"; }
+  // The projects used most recently, one path a line, newest first. A file of this program's
+  // own beside the last-project note, which stays as other installations know it.
+  std::filesystem::path recentProjectsFile() const { return temp() / "recent.txt"; }
 
   // Creates the data folders that are missing; false when one cannot be created.
   bool ensureDataFolders() const;
@@ -32,6 +35,13 @@ class ProgramFolder {
   void removeReportFiles() const;
   // The path kept in the last-project note, when the note exists.
   std::optional<std::string> lastProject() const;
+  // Up to kRecentProjects paths, newest first: from the recent list, or the last-project note
+  // while there is no list yet.
+  std::vector<std::string> recentProjects() const;
+  // Puts the path at the head of the recent list (once), keeping kRecentProjects. False when the
+  // list could not be written.
+  bool rememberRecentProject(const std::string& path) const;
+  static constexpr std::size_t kRecentProjects = 5;
   // File names in the examples folder, sorted.
   std::vector<std::string> exampleNames() const;
 

@@ -1,9 +1,14 @@
 // The file commands' work on the project document.
 #include "storage/project_storage.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 
 #include "i18n/lines.h"
+#include "model/day_names.h"
+#include "model/text_codec.h"
 #include "storage/write_error_text.h"
 
 namespace jadvalon {
@@ -60,17 +65,23 @@ std::string ProjectStorage::readErrorText(ReadError error, const std::string& de
 }
 
 std::string ProjectStorage::writeErrorText(const WriteResult& result,
-                                           const std::filesystem::path& path) const {
+                                           const std::filesystem::path& path, int headLine) const {
   if (result.ok()) return {};
-  return project_.texts().line(lines::kSaveFailed) + ": " +
-         writeErrorReason(project_.texts(), result) + "\n" + path.string();
+  return project_.texts().line(headLine) + ": " + writeErrorReason(project_.texts(), result) +
+         "\n" + path.string();
 }
 
 bool ProjectStorage::save(const std::filesystem::path& path, SaveKind kind) {
   const std::vector<std::uint8_t> bytes = encodeImage(project_.image(), StoredForm::ProjectFile);
+  // Only a file that was there can be "unchanged"; a new name has nothing to keep.
+  std::error_code missing;
+  const bool existed = std::filesystem::exists(path, missing);
   const WriteResult written = writeFileAtomically(path, bytes, faultBeforeRename_);
   if (!written.ok()) {
-    project_.prompter().message(writeErrorText(written, path), Severity::Error);
+    project_.prompter().message(
+        writeErrorText(written, path,
+                       existed ? lines::kSaveFailed : lines::kSaveFailedNoPreviousFile),
+        Severity::Error);
     return false;
   }
   // The user's file is safe now; a missing archive or note is reported but does not undo it.
@@ -80,13 +91,20 @@ bool ProjectStorage::save(const std::filesystem::path& path, SaveKind kind) {
   const auto archivePath = folder_.archive() / archiveFileName(local);
   const WriteResult archived = writeFileAtomically(archivePath, bytes);
   if (!archived.ok())
-    project_.prompter().message(writeErrorText(archived, archivePath), Severity::Warning);
+    project_.prompter().message(writeErrorText(archived, archivePath, lines::kArchiveCopyNotSaved),
+                                Severity::Warning);
   const std::string absolute = std::filesystem::absolute(path).string();
   const WriteResult noted = writeTextAtomically(folder_.lastProjectNote(), absolute);
+  // The note only offers the project at the next start; the project itself is saved.
   if (!noted.ok())
-    project_.prompter().message(writeErrorText(noted, folder_.lastProjectNote()),
+    project_.prompter().message(project_.texts().line(lines::kSettingNotSaved) + " " +
+                                    writeErrorReason(project_.texts(), noted) + "\n" +
+                                    folder_.lastProjectNote().string(),
                                 Severity::Warning);
 
+  // The recent list is a convenience of the start page: a list that cannot be written is not
+  // worth a message beside the note's.
+  folder_.rememberRecentProject(absolute);
   project_.markSaved(absolute, path.filename().string(), kind == SaveKind::NewName);
   return true;
 }
@@ -104,15 +122,44 @@ bool ProjectStorage::readInto(const std::filesystem::path& path, StoredForm form
   return true;
 }
 
-void ProjectStorage::adopt(const TLoyiha& image, std::string path, std::string displayName) {
+void ProjectStorage::adopt(TLoyiha& image, std::string path, std::string displayName) {
+  // The day names belong to the language: a project shows and saves those of the language in
+  // use, whether it was read from a file, the template or an example.
+  if (dayNames_ != nullptr && hasDayNames(*dayNames_)) {
+    std::array<TKunNomi, 7> current;
+    std::memcpy(current.data(), image.header.dayNames, sizeof(image.header.dayNames));
+    const auto names = languageDayNames(*dayNames_, current);
+    std::memcpy(image.header.dayNames, names.data(), sizeof(image.header.dayNames));
+  }
   project_.replaceImage(image, std::move(path), std::move(displayName));
+  bringHeaderIntoRange();
+}
+
+void ProjectStorage::bringHeaderIntoRange() {
+  // The school tab can only show and store these ranges; a file holding other numbers (a blank
+  // image saved by an earlier version, say) is brought into them, and the project is then
+  // modified, so that what the tab shows is what the project holds and what will be saved.
+  const TLoyihaHeader& header = project_.image().header;
+  const int days = header.workingDays;
+  const bool daysChanged = days < kMinWorkingDays || days > kDays;
+  if (daysChanged) project_.setWorkingDays(std::clamp(days, kMinWorkingDays, kDays));
+  for (int s = 1; s <= 3; ++s) {
+    const int first = header.shifts[s - 1].firstPeriod;
+    const int lessons = header.shifts[s - 1].lessonsPerDay;
+    const int newFirst = std::clamp(first, kMinFirstPeriod, kMaxFirstPeriod);
+    const int newLessons = std::clamp(lessons, kMinLessonsPerDay, kMaxLessonsPerDay);
+    if (daysChanged || newFirst != first || newLessons != lessons)
+      project_.setShift(s, newFirst, newLessons);
+  }
 }
 
 bool ProjectStorage::open(const std::filesystem::path& path, bool resetBranchNumbers) {
   std::unique_ptr<TLoyiha> image;
   if (!readInto(path, StoredForm::ProjectFile, image, 0)) return false;
   if (resetBranchNumbers) resetBranches(*image);
-  adopt(*image, std::filesystem::absolute(path).string(), path.filename().string());
+  const std::string absolute = std::filesystem::absolute(path).string();
+  adopt(*image, absolute, path.filename().string());
+  folder_.rememberRecentProject(absolute);
   return true;
 }
 
@@ -136,6 +183,24 @@ bool ProjectStorage::openExample(const std::string& fileName) {
   resetBranches(*image);
   adopt(*image, {}, fileName);
   return true;
+}
+
+bool ProjectStorage::restoreRecovery(const RecoveryCopy::Found& found) {
+  std::unique_ptr<TLoyiha> image;
+  if (!readInto(found.image, StoredForm::ProjectFile, image, 0)) return false;
+  adopt(*image, found.path, found.displayName);
+  project_.setModified(true);
+  RecoveryCopy::remove(found);
+  return true;
+}
+
+std::vector<ExampleSchool> ProjectStorage::examples() const {
+  std::vector<ExampleSchool> schools;
+  for (const std::string& name : folder_.exampleNames()) {
+    const ReadResult read = readImageFile(folder_.examples() / name, StoredForm::Plain);
+    schools.push_back({name, read.ok() ? loadText(read.image->header.institution) : std::string()});
+  }
+  return schools;
 }
 
 }  // namespace jadvalon

@@ -33,6 +33,14 @@ void writeGarbage(const std::filesystem::path& file) {
   std::ofstream(file, std::ios::binary) << "this is not a project";
 }
 
+// A text as a project field of that capacity keeps it (cut, through the code page).
+template <std::size_t N>
+std::string asStored(const std::string& text) {
+  FixedString<N> field{};
+  storeText(field, text);
+  return loadText(field);
+}
+
 }  // namespace
 
 class FileCommandsTest : public QObject {
@@ -63,6 +71,56 @@ class FileCommandsTest : public QObject {
     QVERIFY(!shell.app->project.isModified());
     QCOMPARE(shell.window->windowTitle(),
              q(untitled + " - " + shell.line(lines::kMainWindowTitle)));
+  }
+
+  void nothingCanBeSavedBeforeAProjectIsOpen() {
+    Shell shell;
+    const char* const commands[] = {"N31", "N41", "N51"};  // save, save as, clear the timetable
+    for (const char* name : commands)
+      QVERIFY(!shell.window->findChild<QAction*>(QString::fromLatin1(name))->isEnabled());
+    // Neither the shortcut nor a request writes anything.
+    shell.files->saveAnswer = shell.home.path("bosh");
+    QTest::keyClick(shell.window.get(), Qt::Key_S, Qt::ControlModifier);
+    shell.window->fileCommands().requestSaveAs();
+    Shell::serveQueued();
+    QVERIFY(!shell.window->fileCommands().save());
+    QCOMPARE(shell.files->saveCalls, 0);
+    QVERIFY(!std::filesystem::exists(shell.home.root() / "bosh.jdn"));
+    QVERIFY(!std::filesystem::exists(shell.home.root() / "temp" / "0101.txt"));
+    QVERIFY(std::filesystem::is_empty(shell.home.root() / "arxiv"));
+    QVERIFY(shell.window->isWelcomeShown());
+    QCOMPARE(shell.window->windowTitle(), q(shell.line(lines::kMainWindowTitle)));
+
+    shell.window->fileCommands().newProject();
+    for (const char* name : commands)
+      QVERIFY(shell.window->findChild<QAction*>(QString::fromLatin1(name))->isEnabled());
+  }
+
+  void aNewProjectTakesTheDayNamesOfTheLanguage() {
+    Shell shell(true, 2);
+    shell.window->fileCommands().newProject();
+    const TLoyihaHeader& header = shell.app->project.image().header;
+    for (int d = 0; d < 7; ++d) {
+      QCOMPARE(loadText(header.dayNames[d].shortName),
+               asStored<10>(shell.line(lines::kShortDayNameFirst + d)));
+      QCOMPARE(loadText(header.dayNames[d].fullName),
+               asStored<20>(shell.line(lines::kFullDayNameFirst + d)));
+    }
+    QVERIFY(!shell.app->project.isModified());
+  }
+
+  void examplesAreListedByTheirSchool() {
+    Shell shell;
+    QString shown, hint;
+    shell.dialogs.answerNext([&](QDialog& dialog) {
+      auto* list = dialog.findChild<QListWidget*>(QStringLiteral("exampleList"));
+      shown = list->item(0)->text();
+      hint = list->item(0)->toolTip();
+      dialog.reject();
+    });
+    shell.window->fileCommands().showExamples();
+    QCOMPARE(shown, QStringLiteral("Namuna maktabi"));
+    QCOMPARE(hint, QString::fromLatin1(ProgramHome::kExampleName));
   }
 
   void missingTemplateIsSaidAndTheWelcomePanelStays() {
@@ -290,7 +348,7 @@ class FileCommandsTest : public QObject {
     QCOMPARE(shell.app->project.displayName(), std::string("birinchi.jdn"));
   }
 
-  void exampleOpensUntitledOnTheTimetableTabAndSaveAsksForAName() {
+  void exampleOpensUntitledOnTheSchoolTabAndSaveAsksForAName() {
     Shell shell;
     shell.dialogs.answerNext([](QDialog& dialog) {
       auto* list = dialog.findChild<QListWidget*>(QStringLiteral("exampleList"));
@@ -301,7 +359,8 @@ class FileCommandsTest : public QObject {
     QCOMPARE(shell.app->project.displayName(), std::string(ProgramHome::kExampleName));
     QVERIFY(shell.app->project.path().empty());
     QVERIFY(!shell.window->isWelcomeShown());
-    QCOMPARE(shell.window->mainTabs().currentIndex(), 2);
+    // A new user sees whose school it is first.
+    QCOMPARE(shell.window->mainTabs().currentIndex(), TFbosh::kSchoolTab);
     shell.files->saveAnswer.clear();
     shell.window->fileCommands().requestSave();
     Shell::serveQueued();
@@ -330,7 +389,8 @@ class FileCommandsTest : public QObject {
     shell.dialogs.clickNext("Btok");
     QVERIFY(!shell.window->fileCommands().saveAs());
     QCOMPARE(static_cast<int>(shell.dialogs.seen.size()), 1);
-    QVERIFY(shell.dialogs.seen[0].text.startsWith(q(shell.line(lines::kSaveFailed))));
+    // No file was there before: nothing is said to be unchanged.
+    QVERIFY(shell.dialogs.seen[0].text.startsWith(q(shell.line(lines::kSaveFailedNoPreviousFile))));
     QCOMPARE(shell.dialogs.seen[0].picture, QStyle::SP_MessageBoxCritical);
     QVERIFY(shell.app->project.isModified());
     QVERIFY(shell.app->project.path().empty());
@@ -393,6 +453,36 @@ class FileCommandsTest : public QObject {
     QVERIFY(link != nullptr);
     QCOMPARE(link->isVisible(), shown);
     if (shown) QCOMPARE(link->toolTip(), QString::fromStdString(project.string()));
+  }
+
+  void recentProjectsAreOfferedNewestFirst() {
+    ProgramHome home;
+    {
+      Shell first;
+      for (const char* name : {"bir", "ikki", "uch", "yoq"}) {
+        first.window->fileCommands().newProject();
+        first.app->project.setSchoolDetail(SchoolDetail::Town, name);
+        QVERIFY(first.app->storage.save(home.root() / (std::string(name) + ".jdn")));
+      }
+      std::filesystem::copy_file(first.home.root() / "temp" / "recent.txt",
+                                 home.root() / "temp" / "recent.txt");
+    }
+    std::filesystem::remove(home.root() / "yoq.jdn");  // gone since: not offered
+    writeTextAtomically(home.root() / "sozlash" / "til" / "til_index.txt", "1");
+    AppContext app{ProgramFolder(home.root())};
+    TFbosh window(app);
+    window.show();
+    const QStringList expected = {q((home.root() / "uch.jdn").string()),
+                                  q((home.root() / "ikki.jdn").string()),
+                                  q((home.root() / "bir.jdn").string())};
+    QCOMPARE(window.welcomePanel().recentProjects(), expected);
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Lof"))->text(),
+             q(app.table.line(lines::kRecentProjectsLabel)));
+    QVERIFY(window.findChild<QPushButton*>(QStringLiteral("lfnomi3"))->isVisible());
+    QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("lfnomi4"))->isVisible());
+    window.findChild<QPushButton*>(QStringLiteral("lfnomi2"))->click();
+    QCOMPARE(loadText(app.project.image().header.town), std::string("ikki"));
+    QCOMPARE(app.project.displayName(), std::string("ikki.jdn"));
   }
 
   void reminderAsksAtThirtyMinutesAndNoPostponesIt() {

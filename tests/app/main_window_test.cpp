@@ -54,10 +54,17 @@ class MainWindowTest : public QObject {
     QVERIFY(shell.app->storage.save(shell.home.root() / "ikkinchi.jdn", SaveKind::NewName));
     QCOMPARE(shell.window->windowTitle(), "ikkinchi.jdn - " + title);
 
+    // Unsaved changes are marked, and the mark goes with the save.
+    shell.touch();
+    QCOMPARE(shell.window->windowTitle(), "*ikkinchi.jdn - " + title);
+    QVERIFY(commands.save());
+    QCOMPARE(shell.window->windowTitle(), "ikkinchi.jdn - " + title);
+
+    // The new language brings its own day names into the project: a change to save.
     shell.window->switchLanguage(3);
     const QString russianTitle = q(shell.line(lines::kMainWindowTitle));
     QVERIFY(russianTitle != title);
-    QCOMPARE(shell.window->windowTitle(), "ikkinchi.jdn - " + russianTitle);
+    QCOMPARE(shell.window->windowTitle(), "*ikkinchi.jdn - " + russianTitle);
   }
 
   void coreMessagesShowTheIconOfTheirSeverity_data() {
@@ -151,14 +158,19 @@ class MainWindowTest : public QObject {
     Shell shell;
     Project& project = shell.app->project;
     FileCommands& commands = shell.window->fileCommands();
+    // An example lands on the school tab; the board takes its first snapshot when entered.
     QVERIFY(commands.openExample(QString::fromLatin1(ProgramHome::kExampleName)));
-    QCOMPARE(shell.window->mainTabs().currentIndex(), TFbosh::kTimetableTab);
+    QCOMPARE(shell.window->mainTabs().currentIndex(), TFbosh::kSchoolTab);
+    QCOMPARE(project.undoHistory().counter(), 0);
+    shell.window->mainTabs().setCurrentIndex(TFbosh::kTimetableTab);
     QCOMPARE(project.undoHistory().counter(), 1);
     QVERIFY(!project.canUndo());
     project.takeSnapshot();  // as the board does after a change
     QVERIFY(project.canUndo());
-    // The board is shown already: no tab change follows the second example.
+    // The second example leaves the board for the school tab: its history ends there.
     QVERIFY(commands.openExample(QString::fromLatin1(ProgramHome::kExampleName)));
+    QCOMPARE(project.undoHistory().counter(), 0);
+    shell.window->mainTabs().setCurrentIndex(TFbosh::kTimetableTab);
     QCOMPARE(project.undoHistory().counter(), 1);
     QCOMPARE(project.undoHistory().position(), 1);
     QVERIFY(!project.canUndo());
@@ -171,6 +183,7 @@ class MainWindowTest : public QObject {
     Project& project = shell.app->project;
     FileCommands& commands = shell.window->fileCommands();
     QVERIFY(commands.openExample(QString::fromLatin1(ProgramHome::kExampleName)));
+    shell.window->mainTabs().setCurrentIndex(TFbosh::kTimetableTab);
     project.takeSnapshot();
     QCOMPARE(project.undoHistory().counter(), 2);
     shell.files->saveAnswer = shell.home.path("namuna");

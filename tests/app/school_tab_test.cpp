@@ -51,6 +51,20 @@ class SchoolTabTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void everyDetailLabelEndsWithAColon() {
+    SchoolShell shell;
+    // Each label names the edit it belongs to; lines 37 and 38 stay the reports' signature labels.
+    for (const char* edit :
+         {"Emuassasa", "Edirektor", "Eshahar", "Euquv_yil", "EUIBDU", "EPsixolog"}) {
+      QLabel* label = nullptr;
+      for (QLabel* candidate : shell.window->findChildren<QLabel*>())
+        if (candidate->buddy() == shell.find<QLineEdit>(edit)) label = candidate;
+      QVERIFY2(label != nullptr, edit);
+      QVERIFY2(label->text().trimmed().endsWith(QLatin1Char(':')), qPrintable(label->text()));
+    }
+    QVERIFY(!QString::fromStdString(shell.line(lines::kDeputyDirectorLabel)).endsWith(':'));
+  }
+
   void typingStoresTheCutTextAndMarksTheProject_data() {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<int>("capacity");

@@ -115,6 +115,7 @@ Shell::Shell(bool withLanguages, int language) : home(withLanguages) {
   window = std::make_unique<TFbosh>(*app);
   window->show();
   window->fileCommands().reminderTimer().stop();
+  window->fileCommands().recoveryTimer().stop();
 }
 
 Shell::~Shell() {

@@ -69,7 +69,7 @@ TEST_F(ReportCli, WritesAWorkbookWithOneSheetPerTeacher) {
   ASSERT_TRUE(parts.count("xl/workbook.xml"));
   for (const char* sheet : {"name=\"Kar\"", "name=\"Rah\"", "name=\"Sai\""})
     EXPECT_NE(parts.at("xl/workbook.xml").find(sheet), std::string::npos) << sheet;
-  EXPECT_NE(parts.at("xl/sharedStrings.xml").find("O'qituvchilarning dars jadvali"),
+  EXPECT_NE(parts.at("xl/sharedStrings.xml").find("Oʻqituvchilarning dars jadvali"),
             std::string::npos);
 }
 

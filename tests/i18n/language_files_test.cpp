@@ -225,6 +225,19 @@ TEST_P(LanguageFileTest, JoinedTextsCarryTheirSeparators) {
   }
 }
 
+// Every line the program joins is a piece, so that a short translation never gets an English
+// word in the middle of its sentence.
+TEST(LineCatalogueTest, JoinedLinesArePieces) {
+  for (const JoinRule& rule : kJoinRules) {
+    EXPECT_TRUE(lines::isPieceLine(rule.line)) << "line " << rule.line;
+  }
+  const std::set<int> catalogue(std::begin(lines::kAllCatalogueLines),
+                                std::end(lines::kAllCatalogueLines));
+  for (const int piece : lines::kPieceLines) {
+    EXPECT_TRUE(catalogue.count(piece)) << "line " << piece;
+  }
+}
+
 // The k-th character of an alphabet becomes the letter of the k-th parallel class, and a grade
 // can have up to 13 of them; a repeated letter would make two classes with the same name.
 TEST_P(LanguageFileTest, AlphabetsHaveThirteenDistinctLetters) {
@@ -240,6 +253,102 @@ TEST_P(LanguageFileTest, AlphabetsHaveThirteenDistinctLetters) {
 // The file dialogs filter on *.jdn, so every language must keep the same extension.
 TEST_P(LanguageFileTest, ProjectFileExtensionIsJdn) {
   EXPECT_EQ(text(lines::kProjectFileExtension), U".jdn");
+}
+
+std::u32string replaced(std::u32string text, std::u32string_view from, std::u32string_view to) {
+  for (std::size_t at = text.find(from); at != std::u32string::npos;
+       at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// Names the automatic fill numbers itself: "%1" stands once for the number, and with the
+// largest number in its place the name still fits its field.
+struct NumberedName {
+  int line;
+  const char* largest;
+  std::size_t maxCodePoints;
+};
+
+const NumberedName kNumberedNames[] = {
+    {lines::kAutoRoomName, "200", 50},
+    {lines::kAutoTeacherName, "400", 47},
+    {lines::kAutoTeacherShortName, "400", 10},
+};
+
+TEST_P(LanguageFileTest, NumberedNamesHoldTheNumberOnceAndFit) {
+  for (const NumberedName& name : kNumberedNames) {
+    const std::u32string t = text(name.line);
+    const std::u32string withoutPlaceholder = replaced(t, U"%1", U"");
+    EXPECT_EQ(t.size() - withoutPlaceholder.size(), 2u) << "line " << name.line;
+    EXPECT_EQ(withoutPlaceholder.find(U'%'), std::u32string::npos) << "line " << name.line;
+    std::u32string number;
+    for (const char* c = name.largest; *c; ++c) number.push_back(static_cast<char32_t>(*c));
+    EXPECT_LE(replaced(t, U"%1", number).size(), name.maxCodePoints) << "line " << name.line;
+  }
+}
+
+// Joined messages put together as the program joins them, with sample names and numbers: the
+// pieces bring one blank where a word meets a name, never two, and none before punctuation.
+TEST_P(LanguageFileTest, JoinedMessagesHaveSingleBlanks) {
+  const std::u32string messages[] = {
+      U"\"5-A\"" + text(lines::kDuplicateLessonPart1) + U"2" + text(lines::kDuplicateLessonPart2) +
+          U"\"Matematika\"" + text(lines::kDuplicateLessonPart3) + U"1" +
+          text(lines::kDuplicateLessonPart4),
+      text(lines::kPasteQuestionHead) + U"5" + text(lines::kPasteQuestionTail),
+      text(lines::kTotalLabel) + U" 12,5 " + text(lines::kTotalHoursUnit),
+      text(lines::kTotalLabel) + U" 12 " + text(lines::kTotalItemsUnit),
+      U"\"Maktab.jdn\"" + text(lines::kOverwriteQuestion),
+      U"\"Maktab.jdn\"" + text(lines::kFileNotFoundTail),
+      U"\"Maktab.jdn\" " + text(lines::kUnsavedChangesQuestion),
+      U"\"Maktab.jdn\" " + text(lines::kSaveReminderQuestion),
+      text(lines::kDailyMaximumDialogTitle) + U"Karimova D.",
+      U"1" + text(lines::kBranchNumberSuffix),
+      U"25-maktab" + text(lines::kReportDirectorOf),
+      U"5-A" + text(lines::kReportClassCaptionTail),
+  };
+  for (const std::u32string& message : messages) {
+    EXPECT_EQ(message.find(U"  "), std::u32string::npos) << "message " << &message - messages;
+    for (const char32_t mark : std::u32string_view(U".,:;!?")) {
+      EXPECT_EQ(message.find(std::u32string{U' ', mark}), std::u32string::npos)
+          << "message " << &message - messages;
+    }
+  }
+}
+
+// Uzbek in the Latin script writes oʻ and gʻ with U+02BB and the tutuq belgisi with U+02BC
+// (maʼlumot), never with the typewriter apostrophe.
+TEST(UzbekLatinTest, WritesItsOwnMarksNotTheApostrophe) {
+  const SplitResult split = splitCrLfLines(readBytes(languageFilePath(1)));
+  ASSERT_EQ(split.problem, "");
+  int turnedCommas = 0;
+  for (std::size_t n = 0; n < split.lines.size(); ++n) {
+    const std::u32string t = decodeUtf8(split.lines[n]).value_or(std::u32string{});
+    EXPECT_EQ(t.find(U'\''), std::u32string::npos) << "line " << n + 1;
+    for (std::size_t at = t.find(U'\u02BB'); at != std::u32string::npos;
+         at = t.find(U'\u02BB', at + 1)) {
+      ++turnedCommas;
+      EXPECT_TRUE(at > 0 && std::u32string_view(U"oOgG").find(t[at - 1]) != std::u32string::npos)
+          << "line " << n + 1 << ": U+02BB after a letter other than o or g";
+    }
+  }
+  EXPECT_GT(turnedCommas, 100);
+}
+
+// Lines 24-27 name each language in its own script, so every file has the same four names.
+TEST(LanguageNamesTest, AreTheSameInEveryFile) {
+  std::vector<std::string> first;
+  for (const LanguageFile& file : kLanguageFiles) {
+    const SplitResult split = splitCrLfLines(readBytes(languageFilePath(file.number)));
+    ASSERT_EQ(split.lines.size(), static_cast<std::size_t>(kLineCount)) << file.testName;
+    const std::vector<std::string> names(
+        split.lines.begin() + lines::kLanguageNameFirst - 1,
+        split.lines.begin() + lines::kLanguageNameFirst - 1 + lines::kLanguageCount);
+    if (first.empty()) first = names;
+    EXPECT_EQ(names, first) << file.testName;
+  }
+  ASSERT_EQ(first.size(), 4u);
+  EXPECT_EQ(first[0], "O\u02BBzbekcha (lotin)");
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, LanguageFileTest, testing::ValuesIn(kLanguageFiles),

@@ -196,6 +196,14 @@ TEST(ChangeEvents, EachOperationSendsExactlyItsEvent) {
                                      s.t.project.schoolDetail(SchoolDetail::Town));
        },
        {}},
+      // The marks typed for oʻ are one apostrophe once stored: the same town, not a change.
+      {"school detail typed with another mark",
+       [](School& s) {
+         s.t.project.setSchoolDetail(SchoolDetail::Town, "Qo'qon");
+         s.t.project.setSchoolDetail(SchoolDetail::Town, "Qoʻqon");
+         s.t.project.setSchoolDetail(SchoolDetail::Town, "Qo‘qon");
+       },
+       {"header 2", "modified 1"}},
       {"deputy director",
        [](School& s) { s.t.project.setSchoolDetail(SchoolDetail::DeputyDirector, "D"); },
        {"header 4", "modified 1"}},

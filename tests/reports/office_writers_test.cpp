@@ -4,6 +4,7 @@
 
 #include "package_reader.h"
 #include "reports/docx_report_writer.h"
+#include "reports/html_report_writer.h"
 #include "reports/report_builder.h"
 #include "reports/xlsx_report_writer.h"
 #include "school_fixture.h"
@@ -160,6 +161,32 @@ TEST_F(OfficeFixture, ControlCharactersInNamesNeverBreakTheDocument) {
       report(ReportKind::Classes, {1}, ReportArrangement::Separate, false));
   EXPECT_EQ(xmlProblem(document), "");
   EXPECT_EQ(document.find('\x01'), std::string::npos);
+}
+
+// The Word and Excel files carry the report's own title (line 584); line 156 names the shift
+// choice and stays only in the <title> of the HTML page, which is kept as it always was.
+TEST_F(OfficeFixture, FilesCarryTheReportTitleAndTheHtmlPageKeepsItsOwn) {
+  const Report chosen = report(ReportKind::Teachers, {1}, ReportArrangement::Separate, true);
+  const Report nothing = report(ReportKind::Classes, {}, ReportArrangement::Separate, false);
+  EXPECT_EQ(chosen.title, "line 584");
+  EXPECT_EQ(chosen.pageTitle, "line 156");
+  struct Case {
+    const char* where;
+    std::string text;
+    const char* title;
+  } cases[] = {
+      {"Word document", written(DocxReportWriter(), chosen).at("docProps/core.xml"),
+       "<dc:title>line 584</dc:title>"},
+      {"workbook without tables", written(XlsxReportWriter(), nothing).at("xl/workbook.xml"),
+       "name=\"line 584\""},
+      {"HTML page", HtmlReportWriter::render(chosen), "<title>line 156\n</title>"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NE(c.text.find(c.title), std::string::npos) << c.where;
+    const std::string other =
+        std::string(c.title).find("584") != std::string::npos ? "line 156" : "line 584";
+    EXPECT_EQ(c.text.find(other), std::string::npos) << c.where;
+  }
 }
 
 TEST_F(OfficeFixture, FailedWriteReportsWhyAndLeavesNoFile) {

@@ -23,6 +23,11 @@ std::string line(int n) { return "line " + std::to_string(n); }
 struct StorageFixture : ::testing::Test {
   StorageFixture() {
     folder.ensureDataFolders();
+    // A week the school tab can show, as every project the program makes has.
+    school.project.setWorkingDays(6);
+    school.project.setShift(1, 1, 6);
+    school.project.setShift(2, 7, 6);
+    school.project.setShift(3, 1, 5);
     school.addClass("5-A");
     school.addTeacher("Karimova");
   }
@@ -103,20 +108,83 @@ TEST_F(StorageFixture, SaveFailuresSayWhy) {
   ASSERT_TRUE(storage.save(dir / "locked.jdn"));
   school.addClass("5-B");
   chmod((dir / "locked.jdn").c_str(), 0444);
+  // Only a file that was there can be said to be unchanged.
   struct Case {
     std::filesystem::path target;
+    int head;
     int reason;
   } cases[] = {
-      {dir / "no-such-folder" / "a.jdn", lines::kFolderMissing},
-      {dir / "locked.jdn", lines::kWriteProtected},
+      {dir / "no-such-folder" / "a.jdn", lines::kSaveFailedNoPreviousFile, lines::kFolderMissing},
+      {dir / "locked.jdn", lines::kSaveFailed, lines::kWriteProtected},
   };
   for (const auto& c : cases) {
     school.prompter.messages.clear();
+    school.prompter.severities.clear();
     EXPECT_FALSE(storage.save(c.target));
     ASSERT_EQ(school.prompter.messages.size(), 1u);
     EXPECT_EQ(school.prompter.messages[0],
-              line(lines::kSaveFailed) + ": " + line(c.reason) + "\n" + c.target.string());
+              line(c.head) + ": " + line(c.reason) + "\n" + c.target.string());
+    EXPECT_EQ(school.prompter.severities[0], Severity::Error);
     EXPECT_TRUE(school.project.isModified());
+  }
+}
+
+TEST_F(StorageFixture, AFailedArchiveCopyIsNotAFailedSave) {
+  std::filesystem::remove_all(folder.archive());
+  school.prompter.messages.clear();
+  ASSERT_TRUE(storage.save(dir / "a.jdn"));
+  EXPECT_FALSE(school.project.isModified());
+  EXPECT_TRUE(std::filesystem::exists(dir / "a.jdn"));
+  ASSERT_EQ(school.prompter.messages.size(), 1u);
+  const std::string& text = school.prompter.messages[0];
+  const std::string head = line(lines::kArchiveCopyNotSaved) + ": " + line(lines::kFolderMissing);
+  EXPECT_EQ(text.substr(0, head.size()), head);
+  EXPECT_NE(text.find((folder.archive() / "").string()), std::string::npos);
+  EXPECT_EQ(school.prompter.severities[0], Severity::Warning);
+}
+
+TEST_F(StorageFixture, NumbersTheSchoolTabCannotShowAreBroughtIntoItsRanges) {
+  // A blank image, as an earlier version could save it: no working days and no shifts.
+  TestProject blank;
+  blank.addClass("5-A");
+  testing::writeBytes(dir / "blank.jdn",
+                      encodeImage(blank.project.image(), StoredForm::ProjectFile));
+  ASSERT_TRUE(storage.open(dir / "blank.jdn"));
+  const TLoyihaHeader& header = school.project.image().header;
+  EXPECT_EQ(header.workingDays, 5);
+  for (const TSmena& shift : header.shifts) {
+    EXPECT_EQ(shift.firstPeriod, 1);
+    EXPECT_EQ(shift.lessonsPerDay, 4);
+    EXPECT_EQ(shift.grid[4][3], 1);  // derived again for the new numbers
+    EXPECT_EQ(shift.grid[5][0], 0);
+  }
+  // The project now differs from its file: saving it is offered.
+  EXPECT_TRUE(school.project.isModified());
+
+  // A file within the ranges opens exactly as it was saved.
+  ASSERT_TRUE(storage.save(dir / "good.jdn"));
+  ASSERT_TRUE(storage.open(dir / "good.jdn"));
+  EXPECT_FALSE(school.project.isModified());
+}
+
+TEST_F(StorageFixture, ReadProjectsTakeTheDayNamesOfTheLanguageInUse) {
+  LanguageTable language;
+  ASSERT_TRUE(storage.save(dir / "a.jdn"));
+  testing::writeBytes(folder.templateFile(),
+                      encodeImage(school.project.image(), StoredForm::Plain));
+  // Until a language names the days, the project keeps its own.
+  storage.useDayNamesOf(language);
+  ASSERT_TRUE(storage.open(dir / "a.jdn"));
+  EXPECT_EQ(loadText(school.project.image().header.dayNames[2].shortName), "");
+  for (int d = 0; d < 7; ++d) {
+    language.setLine(lines::kFullDayNameFirst + d, "Kun " + std::to_string(d + 1));
+    language.setLine(lines::kShortDayNameFirst + d, "K" + std::to_string(d + 1));
+  }
+  for (const bool fromTemplate : {false, true}) {
+    ASSERT_TRUE(fromTemplate ? storage.newFromTemplate() : storage.open(dir / "a.jdn"));
+    EXPECT_EQ(loadText(school.project.image().header.dayNames[2].shortName), "K3");
+    EXPECT_EQ(loadText(school.project.image().header.dayNames[6].fullName), "Kun 7");
+    EXPECT_FALSE(school.project.isModified());
   }
 }
 
@@ -164,7 +232,8 @@ TEST_F(StorageFixture, OpeningResetsBranchesThatNoListShows) {
 
 TEST_F(StorageFixture, TemplateAndExamplesOpenUntitled) {
   TestProject source;
-  source.project.edit().header.workingDays = 6;
+  source.project.setWorkingDays(6);
+  for (int s = 1; s <= 3; ++s) source.project.setShift(s, 1, 6);
   source.addTeacher("A", 5);
   source.addTeacher("B", 0);
   source.project.edit().classBuffer.branch = 1;

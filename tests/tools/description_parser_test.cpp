@@ -144,5 +144,41 @@ TEST(DescriptionParser, ReportsEveryBadLineNotOnlyTheFirst) {
   EXPECT_NE(result.errors[1].find(":21:"), std::string::npos);
 }
 
+// Short names are the names the project stores: the marks typed for oʻ and gʻ are one
+// apostrophe there, so a lesson finds its teacher whichever mark it writes, and a second record
+// cannot take a short name that would be stored as the same bytes.
+TEST(DescriptionParser, ShortNamesCompareInTheirStoredForm) {
+  const std::string aliyev = "Aliyev Botir | AliB | 6";
+  struct Case {
+    std::string teacher1;  // line 17
+    std::string teacher2;  // line 18
+    std::string error;     // empty: the description reads
+  } cases[] = {
+      {"Karimova Dilnoza | Oʻq | 6", aliyev, ""},
+      {"Karimova Dilnoza | O‘q | 6", aliyev, ""},
+      {"Karimova Dilnoza | O'q | 6", aliyev, ""},
+      {"Karimova Dilnoza | Oʻq | 6", "Aliyev Botir | Oʼq | 6",
+       "test.school:18: the short name \"Oʼq\" is already used by the teacher at line 17"},
+      {"Karimova Dilnoza | O'q | 6", "Aliyev Botir | O’q | 6",
+       "test.school:18: the short name \"O’q\" is already used by the teacher at line 17"},
+      {"Karimova Dilnoza | Oq | 6", aliyev, "test.school:20: unknown teacher \"O'q\""},
+  };
+  for (const Case& c : cases) {
+    std::string text = replaceLine(kValid, 17, c.teacher1);
+    text = replaceLine(text, 18, c.teacher2);
+    text = replaceLine(text, 20, "5A | Mat | O'q | 4");
+    text = replaceLine(text, 21, "5A | Ingl | AliB | 2");
+    const ParseResult result = parseSchoolDescription(text, "test.school");
+    if (c.error.empty()) {
+      ASSERT_TRUE(result.errors.empty()) << c.teacher1 << ": " << result.errors.front();
+      ASSERT_TRUE(result.school.has_value()) << c.teacher1;
+      EXPECT_EQ(result.school->lessons[0].teacher1, 0) << c.teacher1;
+    } else {
+      ASSERT_FALSE(result.errors.empty()) << c.teacher1;
+      EXPECT_NE(result.errors.front().find(c.error), std::string::npos) << result.errors.front();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace jadvalon::school

@@ -5,6 +5,8 @@
 //
 // A theme that is not installed is skipped with a warning, and so is a picture that none of its
 // candidate names provides: the program shows text-only buttons for pictures it cannot find.
+// A picture too close in colour to the window of the styles that show its set is deepened (or
+// lightened) just enough to read on it.
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -21,13 +23,26 @@
 #include <map>
 #include <vector>
 
+#include "i18n/qt/colour_contrast.h"
+
 namespace {
+
+using jadvalon::contrastRatio;
+using jadvalon::darkerReadsBetter;
+using jadvalon::dominantColour;
+using jadvalon::shadedColour;
+
+// The contrast a set's pictures get against its window colour: a little above the 3:1 a picture
+// needs to stand out from the window, so that a window a shade off the set's still gives 3:1.
+constexpr double kPictureContrast = 3.2;
 
 struct SetLine {
   int number = 0;
   QStringList themeFolders;  // under THEMES_ROOT, searched in order (a variant, then its base)
   QString licenceFile;       // copied beside the pictures, relative to the map's folder
   QColor tint;               // colour of the generated tool-strip backgrounds
+  QColor ground;             // window colour the set is seen on; invalid: pictures kept as drawn
+  QColor outline;            // line drawn around each picture's shape; invalid: none
 };
 
 struct PictureLine {
@@ -69,7 +84,9 @@ bool readMap(const QString& path, Map& map) {
     const QStringList f = line.split(QRegularExpression(QStringLiteral("\\s+")));
     bool ok = true;
     if (f[0] == QLatin1String("set") && f.size() >= 5) {
-      map.sets.push_back({f[1].toInt(&ok), f[2].split(QLatin1Char(',')), f[3], QColor(f[4])});
+      map.sets.push_back({f[1].toInt(&ok), f[2].split(QLatin1Char(',')), f[3], QColor(f[4]),
+                          f.size() >= 6 ? QColor(f[5]) : QColor(),
+                          f.size() >= 7 ? QColor(f[6]) : QColor()});
     } else if (f[0] == QLatin1String("shared") && f.size() >= 2) {
       map.sharedFrom = f[1].toInt(&ok);
     } else if (f[0] == QLatin1String("background") && f.size() >= 3) {
@@ -131,12 +148,67 @@ class ThemeIndex {
   std::map<QString, std::vector<Entry>> byName_;
 };
 
-bool writePicture(const QString& source, int size, const QString& target) {
+// `picture` with every colour shaded toward black or white by `share` (see shadedColour).
+QImage shaded(const QImage& picture, bool towardBlack, double share) {
+  QImage image = picture;
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      line[x] = shadedColour(QColor::fromRgba(line[x]), towardBlack, share).rgba();
+  }
+  return image;
+}
+
+// The picture on a one-pixel-wider silhouette of itself in `line`: light pictures made for dark
+// windows keep their shape on a light window, where they would otherwise fade into it.
+QImage outlined(const QImage& picture, const QColor& line) {
+  if (!line.isValid()) return picture;
+  QImage silhouette(picture.size(), QImage::Format_ARGB32);
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      int alpha = 0;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          if (picture.valid(x + dx, y + dy))
+            alpha = std::max(alpha, qAlpha(picture.pixel(x + dx, y + dy)));
+      silhouette.setPixel(x, y, qRgba(line.red(), line.green(), line.blue(), alpha));
+    }
+  }
+  QPainter painter(&silhouette);
+  painter.drawImage(0, 0, picture);
+  painter.end();
+  return silhouette;
+}
+
+// The picture as its set draws it: outlined, if the set outlines, and if that does not read on
+// the set's window, the least shaded version that does (deeper on a light window, lighter on a
+// dark one; the outline keeps its colour).
+QImage forSet(const QImage& picture, const SetLine& set) {
+  const QImage plain = outlined(picture, set.outline);
+  auto reads = [&set](const QImage& image) {
+    return contrastRatio(dominantColour(image), set.ground) >= kPictureContrast;
+  };
+  if (!set.ground.isValid() || reads(plain)) return plain;
+  const bool towardBlack = darkerReadsBetter(set.ground);
+  double enough = 0.0;  // all black (or all white) always reads on a window of the other kind
+  double scant = 1.0;
+  for (int step = 0; step < 16; ++step) {
+    const double share = (enough + scant) / 2;
+    if (reads(outlined(shaded(picture, towardBlack, share), set.outline)))
+      enough = share;
+    else
+      scant = share;
+  }
+  return outlined(shaded(picture, towardBlack, enough), set.outline);
+}
+
+bool writePicture(const QString& source, int size, const SetLine* set, const QString& target) {
   QImage image(source);
   if (image.isNull()) return false;
   image = image.convertToFormat(QImage::Format_ARGB32);
   if (image.width() != size || image.height() != size)
     image = image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  if (set != nullptr) image = forSet(image, *set);
   QDir().mkpath(QFileInfo(target).path());
   // PNG content under the .bmp name: the loader decides by content, and PNG keeps transparency.
   return image.save(target, "PNG");
@@ -188,14 +260,20 @@ int main(int argc, char** argv) {
       const QString target = (shared ? out : setFolder) + QLatin1Char('/') + picture.file;
       QString source;
       // A name the variant lacks is looked up in its base before the next name is tried.
-      for (const QString& name : picture.candidates) {
+      for (QString name : picture.candidates) {
+        // "k:name" is tried for set k only, where that theme draws the idea best.
+        if (const qsizetype colon = name.indexOf(QLatin1Char(':')); colon > 0) {
+          if (name.left(colon).toInt() != set.number) continue;
+          name = name.mid(colon + 1);
+        }
         for (const ThemeIndex& theme : themes) {
           source = theme.best(name, picture.size);
           if (!source.isEmpty()) break;
         }
         if (!source.isEmpty()) break;
       }
-      if (source.isEmpty() || !writePicture(source, picture.size, target)) {
+      if (source.isEmpty() ||
+          !writePicture(source, picture.size, shared ? nullptr : &set, target)) {
         warn(QStringLiteral("set %1: no picture for %2 (%3)")
                  .arg(set.number)
                  .arg(picture.file, picture.candidates.join(QLatin1Char(','))));

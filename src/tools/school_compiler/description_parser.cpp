@@ -23,6 +23,8 @@ struct Entry {
   int position = 0;
   int line = 0;
 };
+// Short names by their stored form: "Oʻq" and "O'q" are one short name once in the project, so
+// a lesson may write either, and a second teacher may not take the other.
 using Index = std::map<std::string, Entry>;
 
 struct Line {
@@ -231,7 +233,7 @@ class Parser {
     bool ok = checkText(line.number, "the name", name, nameCapacity, true);
     ok = checkText(line.number, "the short name", shortName, 10, true) && ok;
     if (!ok) return false;
-    if (const auto at = index.find(shortName); at != index.end()) {
+    if (const auto at = index.find(storedForm(shortName)); at != index.end()) {
       error(line.number, std::string("the short name \"") + shortName +
                              "\" is already used by the " + table + " at line " +
                              std::to_string(at->second.line));
@@ -242,7 +244,7 @@ class Parser {
 
   std::optional<int> lookup(const Line& line, const Index& index, const char* what,
                             const std::string& shortName) {
-    const auto at = index.find(shortName);
+    const auto at = index.find(storedForm(shortName));
     if (at != index.end()) return at->second.position;
     error(line.number, std::string("unknown ") + what + " \"" + shortName + "\"");
     return std::nullopt;
@@ -251,7 +253,7 @@ class Parser {
   // Accepts a record: it gets the next position of its list, under its short name.
   template <class Record>
   void accept(std::vector<Record>& list, Index& index, Record record) {
-    index.emplace(record.shortName, Entry{static_cast<int>(list.size()), record.line});
+    index.emplace(storedForm(record.shortName), Entry{static_cast<int>(list.size()), record.line});
     list.push_back(std::move(record));
   }
 
