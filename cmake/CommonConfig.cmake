@@ -23,3 +23,13 @@ if(JADVALON_SANITIZE)
   target_link_options(jadvalon_common INTERFACE -fsanitize=address,undefined)
 endif()
 target_include_directories(jadvalon_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
+if(JADVALON_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "JADVALON_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++-19")
+  endif()
+  # Every library carries the coverage counters libFuzzer steers by; only the fuzz programs link
+  # libFuzzer itself (tests/fuzz), so the other executables of the build still link and run.
+  target_compile_options(jadvalon_common INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(jadvalon_common INTERFACE -fsanitize=address,undefined)
+endif()

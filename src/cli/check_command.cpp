@@ -85,6 +85,20 @@ std::string lessonText(const TLoyiha& image, const IdMaps& ids, int lessonSlot) 
   return names.className(lesson.classId) + " " + names.subjectName(lesson.subject1);
 }
 
+// "class, teacher, room 7": what a lesson names that does not exist, each quoted for JSON.
+std::string missingList(const MissingReferences& missing, const char* quote,
+                        const char* separator) {
+  std::vector<std::string> parts;
+  if (missing.classMissing) parts.push_back("class");
+  if (missing.teacherMissing) parts.push_back("teacher");
+  if (missing.subjectMissing) parts.push_back("subject");
+  for (const int room : missing.roomIds) parts.push_back("room " + std::to_string(room));
+  std::string text;
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    text += (i ? separator : "") + std::string(quote) + parts[i] + quote;
+  return text;
+}
+
 }  // namespace
 
 int runCheck(const Args& arguments) {
@@ -93,21 +107,33 @@ int runCheck(const Args& arguments) {
   if (args.size() != 1 || args[0].starts_with("-"))
     return usageError("usage: jadvalon-cli check FILE [--json]");
   const auto image = loadImageOrReport(args[0]);
-  if (!image) return 2;
+  if (!image) return kExitBadInput;
   IdMaps ids;
   ids.rebuildAll(*image);
   const TLoyiha& img = *image;
   const TimetableFaults faults = checkTimetable(img, ids);
   const Names names(img);
   const std::vector<MergedClash>& clashes = faults.mergedClashes;
-  const std::size_t problems = faults.broken.size() + clashes.size() + faults.forbidden.size() +
-                               faults.overloaded.size() + faults.overDailyMaximum.size();
+  const std::size_t problems =
+      faults.broken.size() + faults.dangling.size() + faults.unknownRooms.size() + clashes.size() +
+      faults.forbidden.size() + faults.overloaded.size() + faults.overDailyMaximum.size();
 
   if (json) {
     std::ostringstream out;
     out << "{\"broken\":[";
     for (std::size_t i = 0; i < faults.broken.size(); ++i)
       out << (i ? "," : "") << faults.broken[i].placement;
+    out << "],\"missing_references\":[";
+    for (std::size_t i = 0; i < faults.dangling.size(); ++i) {
+      const DanglingLesson& d = faults.dangling[i];
+      out << (i ? "," : "") << "{\"lesson_id\":" << img.lessons[d.lessonSlot].id
+          << ",\"lesson\":" << jsonString(lessonText(img, ids, d.lessonSlot)) << ",\"missing\":["
+          << missingList(d.missing, "\"", ",") << "]}";
+    }
+    out << "],\"unknown_rooms\":[";
+    for (std::size_t i = 0; i < faults.unknownRooms.size(); ++i)
+      out << (i ? "," : "") << "{\"placement\":" << faults.unknownRooms[i].placement
+          << ",\"room\":" << faults.unknownRooms[i].roomByte << "}";
     out << "],\"clashes\":[";
     for (std::size_t i = 0; i < clashes.size(); ++i) {
       const MergedClash& c = clashes[i];
@@ -145,7 +171,7 @@ int runCheck(const Args& arguments) {
     }
     out << "],\"problems\":" << problems << "}\n";
     std::cout << out.str();
-    return problems ? 1 : 0;
+    return problems ? kExitPending : kExitDone;
   }
 
   for (const BrokenPlacement& b : faults.broken) {
@@ -154,6 +180,13 @@ int runCheck(const Args& arguments) {
               << int(p.day) << ", period " << int(p.period) << ", kind " << int(p.kind)
               << ") names no lesson or no valid slot\n";
   }
+  for (const DanglingLesson& d : faults.dangling)
+    std::cout << "Names what does not exist: lesson " << lessonText(img, ids, d.lessonSlot)
+              << " (id " << img.lessons[d.lessonSlot].id
+              << "): " << missingList(d.missing, "", ", ") << "\n";
+  for (const PlacementInUnknownRoom& u : faults.unknownRooms)
+    std::cout << "Unknown room: placement " << u.placement << " names room " << u.roomByte
+              << ", which does not exist\n";
   for (const MergedClash& c : clashes) {
     std::cout << "Clash: " << resourceName(c.resource) << " " << names.of(c.resource, c.slot)
               << ", " << slotText(c.day, c.period) << ", " << weeksText(c) << ": placements "
@@ -194,7 +227,7 @@ int runCheck(const Args& arguments) {
     std::cout << problems << (problems == 1 ? " problem" : " problems") << " found\n";
   else
     std::cout << "No problems found\n";
-  return problems ? 1 : 0;
+  return problems ? kExitPending : kExitDone;
 }
 
 }  // namespace jadvalon::cli

@@ -5,9 +5,16 @@
 #include <cstdio>
 #include <iostream>
 
+#include "i18n/language_files.h"
 #include "storage/atomic_file.h"
+#include "storage/program_folder.h"
 
 namespace jadvalon::cli {
+namespace {
+
+constexpr int kEnglish = 4;  // the language file of the command line's messages
+
+}  // namespace
 
 std::string describe(ReadError error, const std::string& detail) {
   switch (error) {
@@ -34,7 +41,47 @@ std::unique_ptr<TLoyiha> loadImageOrReport(const std::filesystem::path& path) {
               << "\n";
     return nullptr;
   }
+  if (read.mended.any()) {
+    std::cerr << "jadvalon-cli: " << path.string() << ": " << read.mended.count()
+              << " records shared an id with another and were given ids of their own (";
+    const char* const names[] = {"classes", "subjects", "rooms", "teachers", "lessons"};
+    const Table tables[] = {Table::Classes, Table::Subjects, Table::Rooms, Table::Teachers,
+                            Table::Lessons};
+    const char* separator = "";
+    for (int i = 0; i < 5; ++i) {
+      if (read.mended.of(tables[i]).empty()) continue;
+      std::cerr << separator << names[i] << " " << read.mended.of(tables[i]).size();
+      separator = ", ";
+    }
+    std::cerr << "); references keep pointing to the records they pointed to\n";
+  }
   return std::move(read.image);
+}
+
+void StderrPrompter::message(const std::string& text, Severity severity) {
+  const char* kind = severity == Severity::Error     ? "error: "
+                     : severity == Severity::Warning ? "warning: "
+                                                     : "";
+  std::cerr << "jadvalon-cli: " << kind
+            << (text.empty() ? "(no text: the language files are missing)" : text) << "\n";
+}
+
+bool StderrPrompter::confirm(const std::string& text) {
+  std::cerr << "jadvalon-cli: " << text << " Yes.\n";
+  return true;
+}
+
+void loadMessageTexts(LanguageTable& texts) {
+  const LanguageFiles files(ProgramFolder::resolve(std::nullopt).languages());
+  files.load(kEnglish, texts);
+}
+
+bool writableOrReport(const std::filesystem::path& path) {
+  const WriteTarget target = resolveWriteTarget(path);
+  if (target.refusal.ok()) return true;
+  std::cerr << "jadvalon-cli: " << path.string() << ": cannot be written: " << target.refusal.detail
+            << "\n";
+  return false;
 }
 
 bool writeImageOrReport(const TLoyiha& image, const std::filesystem::path& path) {
@@ -82,7 +129,7 @@ std::string jsonString(const std::string& text) {
 
 int usageError(const std::string& message) {
   std::cerr << "jadvalon-cli: " << message << "\n";
-  return 2;
+  return kExitBadInput;
 }
 
 std::optional<std::string> takeOption(std::vector<std::string>& args, const std::string& name,

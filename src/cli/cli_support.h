@@ -8,10 +8,35 @@
 #include <string>
 #include <vector>
 
+#include "i18n/language_table.h"
 #include "model/image.h"
+#include "model/prompter.h"
 #include "storage/stored_image.h"
 
 namespace jadvalon::cli {
+
+// Exit statuses every command keeps to.
+inline constexpr int kExitDone = 0;      // done, and (generate) everything placed
+inline constexpr int kExitPending = 1;   // generate: finished with half-units pending;
+                                         // check: problems found
+inline constexpr int kExitBadInput = 2;  // bad arguments, an unreadable input, an unwritable output
+inline constexpr int kExitRunStopped = 3;  // generate: the run had to stop short
+
+// The core's messages on the standard error: whatever the project says reaches the user.
+class StderrPrompter : public Prompter {
+ public:
+  void message(const std::string& text, Severity severity) override;
+  // Questions are answered yes: the command line carries out what it was asked to do.
+  bool confirm(const std::string& text) override;
+};
+
+// The texts of the core's messages: the English language file of the program folder. Without
+// one, the messages fall back to the program's own words where it has them.
+void loadMessageTexts(LanguageTable& texts);
+
+// False (after saying why on stderr) when the file cannot be written: read-only, a missing
+// folder, a folder in its place.
+bool writableOrReport(const std::filesystem::path& path);
 
 // Reads either stored form; on failure prints "jadvalon-cli: FILE: reason" to stderr.
 std::unique_ptr<TLoyiha> loadImageOrReport(const std::filesystem::path& path);

@@ -12,7 +12,7 @@ int runConvert(const Args& arguments) {
   if (missing || !form || (*form != "project" && *form != "plain") || args.size() != 2)
     return usageError("usage: jadvalon-cli convert IN OUT --form project|plain");
   const auto image = loadImageOrReport(args[0]);
-  if (!image) return 2;
+  if (!image) return kExitBadInput;
   const auto bytes =
       encodeImage(*image, *form == "plain" ? StoredForm::Plain : StoredForm::ProjectFile);
   const WriteResult written = writeFileAtomically(args[1], bytes);

@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -18,6 +17,7 @@
 #include "model/project.h"
 #include "model/prompter.h"
 #include "model/record_names.h"
+#include "storage/atomic_file.h"
 
 namespace jadvalon::cli {
 namespace {
@@ -107,22 +107,42 @@ LessonNames namesOf(const Project& project, int lessonSlot) {
           names.lessonTeachers(lesson)};
 }
 
+// The lessons of the list as a JSON array.
+std::string lessonsJson(const Project& project, const std::vector<UnplacedLesson>& lessons) {
+  std::ostringstream out;
+  out << "[";
+  for (std::size_t i = 0; i < lessons.size(); ++i) {
+    const UnplacedLesson& u = lessons[i];
+    const LessonNames names = namesOf(project, u.lessonSlot);
+    out << (i ? "," : "") << "{\"lesson_id\":" << project.image().lessons[u.lessonSlot].id
+        << ",\"class\":" << jsonString(names.className)
+        << ",\"subject\":" << jsonString(names.subject)
+        << ",\"teacher\":" << jsonString(names.teacher)
+        << ",\"pending_half_units\":" << u.pendingHalfUnits
+        << ",\"pending_hours\":" << hours(u.pendingHalfUnits) << "}";
+  }
+  return out.str() + "]";
+}
+
+void printLessons(const Project& project, const std::vector<UnplacedLesson>& lessons) {
+  for (const UnplacedLesson& u : lessons) {
+    const LessonNames names = namesOf(project, u.lessonSlot);
+    std::cout << "  " << names.className << ", " << names.subject << ", " << names.teacher << ": "
+              << hours(u.pendingHalfUnits) << " h pending\n";
+  }
+}
+
 void printSummary(const Project& project, const TimetableSummary& summary, int steps,
                   double seconds, bool json) {
   if (json) {
     std::ostringstream out;
     out << "{\"total_half_units\":" << summary.totalHalfUnits
-        << ",\"placed_half_units\":" << summary.placedHalfUnits << ",\"unplaced_lessons\":[";
-    for (std::size_t i = 0; i < summary.unplaced.size(); ++i) {
-      const UnplacedLesson& u = summary.unplaced[i];
-      const LessonNames names = namesOf(project, u.lessonSlot);
-      out << (i ? "," : "") << "{\"lesson_id\":" << project.image().lessons[u.lessonSlot].id
-          << ",\"class\":" << jsonString(names.className)
-          << ",\"subject\":" << jsonString(names.subject)
-          << ",\"teacher\":" << jsonString(names.teacher)
-          << ",\"pending_half_units\":" << u.pendingHalfUnits
-          << ",\"pending_hours\":" << hours(u.pendingHalfUnits) << "}";
-    }
+        << ",\"placed_half_units\":" << summary.placedHalfUnits
+        << ",\"unplaced_lessons\":" << lessonsJson(project, summary.unplaced)
+        << ",\"skipped_lessons\":" << lessonsJson(project, summary.skipped)
+        << ",\"broken_placements\":[";
+    for (std::size_t i = 0; i < summary.brokenPlacements.size(); ++i)
+      out << (i ? "," : "") << summary.brokenPlacements[i];
     out << "],\"class_gaps\":" << summary.classGaps << ",\"teacher_gaps\":" << summary.teacherGaps
         << ",\"over_daily_max\":" << summary.overDailyMaximum << ",\"steps\":" << steps
         << ",\"seconds\":" << std::fixed << std::setprecision(3) << seconds << "}\n";
@@ -135,10 +155,18 @@ void printSummary(const Project& project, const TimetableSummary& summary, int s
             << " half-units (" << std::fixed << std::setprecision(1) << share << " %) in " << steps
             << " steps, " << std::setprecision(2) << seconds << " s\n";
   std::cout << "Unplaced lessons: " << summary.unplaced.size() << "\n";
-  for (const UnplacedLesson& u : summary.unplaced) {
-    const LessonNames names = namesOf(project, u.lessonSlot);
-    std::cout << "  " << names.className << ", " << names.subject << ", " << names.teacher << ": "
-              << hours(u.pendingHalfUnits) << " h pending\n";
+  printLessons(project, summary.unplaced);
+  if (!summary.skipped.empty()) {
+    std::cout << "Skipped lessons (they name a class, teacher or subject that does not exist): "
+              << summary.skipped.size() << "\n";
+    printLessons(project, summary.skipped);
+  }
+  if (!summary.brokenPlacements.empty()) {
+    std::cout << "Placements that name no lesson or no valid slot, kept as they were: "
+              << summary.brokenPlacements.size() << " (";
+    for (std::size_t i = 0; i < summary.brokenPlacements.size(); ++i)
+      std::cout << (i ? ", " : "") << summary.brokenPlacements[i];
+    std::cout << ")\n";
   }
   std::cout << "Class gaps: " << summary.classGaps << "\n"
             << "Teacher gaps: " << summary.teacherGaps << "\n"
@@ -149,28 +177,29 @@ void printSummary(const Project& project, const TimetableSummary& summary, int s
 
 int runGenerate(const Args& arguments) {
   GenerateRequest request;
-  if (!parse(arguments, request)) return 2;
+  if (!parse(arguments, request)) return kExitBadInput;
   const auto image = loadImageOrReport(request.input);
-  if (!image) return 2;
+  if (!image) return kExitBadInput;
+  // Every output is checked before the run: an hour's run must not end at a read-only file.
+  if (!writableOrReport(request.output)) return kExitBadInput;
+  if (!request.tracePath.empty() && !writableOrReport(request.tracePath)) return kExitBadInput;
 
-  std::ofstream trace;
-  if (!request.tracePath.empty()) {
-    trace.open(request.tracePath, std::ios::trunc);
-    if (!trace) return usageError(request.tracePath + ": cannot be written");
-  }
-
-  const LanguageTable texts;
-  SilentPrompter prompter;
+  LanguageTable texts;
+  loadMessageTexts(texts);
+  StderrPrompter prompter;
   Project project(texts, prompter);
   project.replaceImage(*image);
   if (request.clearUnlocked) project.clearUnlockedPlacements();
   if (request.seed) project.random().reseed(*request.seed);
 
   RunControl run(project);
-  if (trace.is_open())
+  // The trace is kept in memory and written after the timetable, which is what was asked for.
+  std::string trace;
+  if (!request.tracePath.empty())
     run.setPlacementSink([&trace](int step, const TJoy& p) {
-      trace << step << ' ' << int(p.day) << ' ' << int(p.period) << ' ' << int(p.kind) << ' '
-            << p.lessonId << ' ' << int(p.room1) << ' ' << int(p.room2) << '\n';
+      trace += std::to_string(step) + ' ' + std::to_string(p.day) + ' ' + std::to_string(p.period) +
+               ' ' + std::to_string(p.kind) + ' ' + std::to_string(p.lessonId) + ' ' +
+               std::to_string(p.room1) + ' ' + std::to_string(p.room2) + '\n';
     });
   const bool showProgress = isatty(STDERR_FILENO) != 0;
   run.start(request.options);
@@ -178,16 +207,35 @@ int runGenerate(const Args& arguments) {
                             : std::function<void()>());
   const double seconds = run.elapsedSeconds();
   if (showProgress) std::cerr << "\n";
-  if (trace.is_open()) {
-    trace.close();
-    if (!trace) return usageError(request.tracePath + ": cannot be written");
-  }
 
-  if (!writeImageOrReport(project.image(), request.output)) return 2;
+  if (!writeImageOrReport(project.image(), request.output)) return kExitBadInput;
+  if (!request.tracePath.empty()) {
+    const WriteResult written = writeTextAtomically(request.tracePath, trace);
+    if (!written.ok()) {
+      // A trace that does not belong to this timetable would mislead: none is better.
+      std::error_code ec;
+      std::filesystem::remove(request.tracePath, ec);
+      std::cerr << "jadvalon-cli: " << request.tracePath
+                << ": the trace cannot be written: " << written.detail
+                << " (the timetable was written to " << request.output << ")\n";
+      return kExitBadInput;
+    }
+  }
   const TimetableSummary summary =
       summarizeTimetable(project.image(), project.ids(), project.occupancy());
   printSummary(project, summary, run.steps(), seconds, request.json);
-  return 0;
+  switch (run.end()) {
+    case RunEnd::PlacementTableFull:
+      std::cerr << "jadvalon-cli: the run stopped: the placement table is full (" << kMaxPlacements
+                << " placements)\n";
+      return kExitRunStopped;
+    case RunEnd::LessonsChanged:
+      std::cerr << "jadvalon-cli: the run stopped: the lessons changed while it ran\n";
+      return kExitRunStopped;
+    case RunEnd::Finished:
+      break;
+  }
+  return summary.unplaced.empty() && summary.skipped.empty() ? kExitDone : kExitPending;
 }
 
 }  // namespace jadvalon::cli

@@ -22,7 +22,7 @@ int runInfo(const Args& arguments) {
   const bool json = takeFlag(args, "--json");
   if (args.size() != 1) return usageError("usage: jadvalon-cli info FILE [--json]");
   const auto image = loadImageOrReport(args[0]);
-  if (!image) return 2;
+  if (!image) return kExitBadInput;
   const TLoyiha& img = *image;
   const TLoyihaHeader& h = img.header;
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/cli_support.h"
 #include "cli/commands.h"
 
 namespace {
@@ -30,7 +31,7 @@ constexpr Command kCommands[] = {
 int usage() {
   std::cerr << "usage: jadvalon-cli COMMAND ...\n";
   for (const Command& c : kCommands) std::cerr << "  jadvalon-cli " << c.summary << "\n";
-  return 2;
+  return jadvalon::cli::kExitBadInput;
 }
 
 }  // namespace

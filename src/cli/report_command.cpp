@@ -52,14 +52,23 @@ std::optional<std::vector<int>> parseSelection(const std::string& text, int coun
   return positions;
 }
 
-// The language the desktop program would show; language 1 when none was ever chosen.
+// The language the desktop program would show (language 1 when none was ever chosen): the
+// report's headings come from it. A chosen file that cannot be read gives way to the first
+// language that can, as at the program's start, and the command says which one it used.
 bool loadLanguage(LanguageTable& table) {
   const ProgramFolder folder = ProgramFolder::resolve(std::nullopt);
   const LanguageFiles files(folder.languages());
-  const LanguageLoad loaded =
-      files.currentLanguage() ? files.loadCurrent(table) : files.load(1, table);
-  if (!loaded.ok) std::cerr << "jadvalon-cli: " << loaded.error << "\n";
-  return loaded.ok;
+  const LanguageLoad loaded = files.loadAtStart(table);
+  if (!loaded.ok) {
+    std::cerr << "jadvalon-cli: no language file could be read in " << folder.languages().string()
+              << "; the report's headings come from it, so no report was written\n";
+    return false;
+  }
+  if (!loaded.notice.empty())
+    std::cerr << "jadvalon-cli: the language chosen in the program's settings could not be "
+                 "read; the report is written in language "
+              << loaded.number << " (" << files.languageFile(loaded.number).string() << ")\n";
+  return true;
 }
 
 }  // namespace
@@ -91,7 +100,8 @@ int runReport(const Args& arguments) {
     return usageError("--format must be html, xlsx or docx");
 
   const auto image = loadImageOrReport(args[0]);
-  if (!image) return 2;
+  if (image && !writableOrReport(*out)) return kExitBadInput;
+  if (!image) return kExitBadInput;
   options.kind = *kind == "classes"    ? ReportKind::Classes
                  : *kind == "teachers" ? ReportKind::Teachers
                                        : ReportKind::Rooms;
@@ -104,12 +114,12 @@ int runReport(const Args& arguments) {
                            : options.kind == ReportKind::Teachers ? "teacher"
                                                                   : "room";
   const auto positions = parseSelection(select ? *select : "all", count, what);
-  if (!positions) return 2;
+  if (!positions) return kExitBadInput;
   options.selection = *positions;
 
   LanguageTable texts;
-  if (!loadLanguage(texts)) return 2;
-  SilentPrompter prompter;
+  if (!loadLanguage(texts)) return kExitBadInput;
+  StderrPrompter prompter;
   Project project(texts, prompter);
   project.replaceImage(*image);
   // Day names follow the language, as they do when the desktop program loads one.

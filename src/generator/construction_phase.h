@@ -13,7 +13,7 @@ class ConstructionPhase : public RunPhase {
 
   void prepare(const GeneratorOptions& options) override { engine_.prepare(options); }
   StepResult step() override {
-    if (!engine_.step()) return {true, 0};
+    if (!engine_.step()) return {true, 0, engine_.end()};
     return {false, engine_.lastPlacedHalfUnits()};
   }
 

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "i18n/lines.h"
+#include "model/lesson_references.h"
+
 namespace jadvalon {
 
 namespace {
@@ -100,7 +103,9 @@ void PlacementEngine::fillLessonRecord(int l, int maxGrade) {
           : lesson.subject1;
   lesson.pairFlag = source.pairFlag ? 1 : 0;
   lesson.weeklyLoad = source.weeklyLoad;
-  lesson.pending = static_cast<std::uint8_t>(index_.lessonPending(l));
+  lesson.unplaceable = missingReferences(image, ids, source).unplaceable() ? 1 : 0;
+  lesson.pending =
+      lesson.unplaceable ? std::uint8_t{0} : static_cast<std::uint8_t>(index_.lessonPending(l));
   lesson.wholeHalfUnits = static_cast<std::uint8_t>(lesson.pending - lesson.pending % 2);
   lesson.oddHalfUnit = static_cast<std::uint8_t>(lesson.pending % 2);
 
@@ -262,6 +267,7 @@ bool PlacementEngine::step() {
   // Lessons added or deleted since the preparation make the records stale: end the run.
   if (project_.image().lessonCount != records_.lessonCount) {
     lastStepPlaced_ = false;
+    end_ = RunEnd::LessonsChanged;
     return false;
   }
   project_.occupancy();  // rebuilt if the tables were changed while the run was paused
@@ -269,10 +275,17 @@ bool PlacementEngine::step() {
   const int iterations = options_.iterationsPerStep();
   for (int i = 0; i < iterations; ++i) passes_.iterate();
   Candidate chosen{};
-  // A full placement table ends the run as surely as having no candidate.
-  if (!select(chosen) ||
-      project_.image().placementCount + (chosen.kind == kKindDouble ? 2 : 1) > kMaxPlacements) {
+  if (!select(chosen)) {
     lastStepPlaced_ = false;
+    end_ = RunEnd::Finished;
+    return false;
+  }
+  // A full placement table ends the run as surely as having no candidate, and is said.
+  if (project_.image().placementCount + (chosen.kind == kKindDouble ? 2 : 1) > kMaxPlacements) {
+    lastStepPlaced_ = false;
+    end_ = RunEnd::PlacementTableFull;
+    project_.prompter().message(project_.texts().line(lines::kPlacementTableFull),
+                                Severity::Warning);
     return false;
   }
   place(chosen);
@@ -289,7 +302,8 @@ void PlacementEngine::refresh() {
 
   for (int l = 1; l <= records_.lessonCount; ++l) {
     TDarsImkon& lesson = records_.lessons[l];
-    lesson.pending = static_cast<std::uint8_t>(index_.lessonPending(l));
+    lesson.pending =
+        lesson.unplaceable ? std::uint8_t{0} : static_cast<std::uint8_t>(index_.lessonPending(l));
     lesson.wholeHalfUnits = static_cast<std::uint8_t>(lesson.pending - lesson.pending % 2);
     lesson.oddHalfUnit = static_cast<std::uint8_t>(lesson.pending % 2);
     lesson.wholeMass = 0.0;

@@ -7,6 +7,7 @@
 
 #include "generator/feasibility.h"
 #include "generator/generator_options.h"
+#include "generator/run_phase.h"
 #include "generator/scoring_passes.h"
 #include "generator/working_records.h"
 #include "model/occupancy_index.h"
@@ -42,6 +43,8 @@ class PlacementEngine {
   // The best candidate of the current scores; false when no score is above 0.
   bool select(Candidate& chosen);
 
+  // Why the last step placed nothing.
+  RunEnd end() const { return end_; }
   // Half-units of the last placement made by step(): 1, 2 or 4.
   int lastPlacedHalfUnits() const { return lastPlacedHalfUnits_; }
   bool lastStepPlaced() const { return lastStepPlaced_; }
@@ -73,6 +76,7 @@ class PlacementEngine {
   GeneratorOptions options_;
   std::vector<Candidate> ties_;
   bool lastStepPlaced_ = false;
+  RunEnd end_ = RunEnd::Finished;
   int lastPlacedHalfUnits_ = 0;
 };
 

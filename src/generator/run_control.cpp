@@ -30,6 +30,7 @@ void RunControl::start(const GeneratorOptions& options) {
   for (int l = 1; l <= lessonCount; ++l) totalHalfUnits_ += index.lessonPending(l);
   placedHalfUnits_ = 0;
   steps_ = 0;
+  end_ = RunEnd::Finished;
   startTime_ = std::chrono::steady_clock::now();
   options_ = options;
   phase_ = 0;
@@ -45,7 +46,9 @@ bool RunControl::step() {
   stepping_ = false;
   placedHalfUnits_ += result.placedHalfUnits;
   if (result.finished) {
-    if (++phase_ < phases_.size())
+    end_ = result.end;
+    // A phase that had to stop short ends the run: the next phase would meet the same wall.
+    if (result.end == RunEnd::Finished && ++phase_ < phases_.size())
       phases_[phase_]->prepare(options_);
     else
       running_ = false;

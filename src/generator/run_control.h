@@ -43,6 +43,8 @@ class RunControl {
   int progressPosition() const { return placedHalfUnits_; }
   int progressMaximum() const { return totalHalfUnits_; }
   int steps() const { return steps_; }
+  // Why the run ended (once it has): finished, or stopped short.
+  RunEnd end() const { return end_; }
   double elapsedSeconds() const;
   const GeneratorOptions& options() const { return options_; }
 
@@ -64,6 +66,7 @@ class RunControl {
   int totalHalfUnits_ = 0;
   int placedHalfUnits_ = 0;
   int steps_ = 0;
+  RunEnd end_ = RunEnd::Finished;
 };
 
 }  // namespace jadvalon

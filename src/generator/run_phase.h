@@ -7,9 +7,17 @@
 
 namespace jadvalon {
 
+// Why a phase ended: it had nothing more to do, or it had to stop short.
+enum class RunEnd {
+  Finished,            // no candidate left with a positive score
+  PlacementTableFull,  // the next placement would not fit the table (8000)
+  LessonsChanged,      // lessons were added or deleted while the run was paused
+};
+
 struct StepResult {
-  bool finished = false;    // the phase has nothing more to do; this step changed nothing
-  int placedHalfUnits = 0;  // half-units the step added to the timetable
+  bool finished = false;          // the phase has nothing more to do; this step changed nothing
+  int placedHalfUnits = 0;        // half-units the step added to the timetable
+  RunEnd end = RunEnd::Finished;  // when finished: why
 };
 
 class RunPhase {

@@ -102,6 +102,9 @@ TimetableFaults checkTimetable(const TLoyiha& image, const IdMaps& ids,
       faults.broken.push_back({n});
       continue;
     }
+    for (const int roomByte : {p.placement->room1, p.placement->room2})
+      if (roomByte != 0 && ids.roomSlot(roomByte) == 0)
+        faults.unknownRooms.push_back({n, roomByte});
     const int d = p.placement->day;
     const int period = p.placement->period;
     auto forbid = [&](const Grid& grid, ForbiddenBy reason, int slot) {
@@ -119,6 +122,10 @@ TimetableFaults checkTimetable(const TLoyiha& image, const IdMaps& ids,
         faults.forbidden.push_back({n, ForbiddenBy::MethodDay, p.teachers[i]});
     }
   }
+  const int lessons = std::min<int>(image.lessonCount, kMaxLessons);
+  for (int l = 1; l <= lessons; ++l)
+    if (MissingReferences missing = missingReferences(image, ids, image.lessons[l]); missing.any())
+      faults.dangling.push_back({l, std::move(missing)});
   faults.clashes = index.clashes();
   faults.mergedClashes = mergeWeeks(faults.clashes);
   const int lessonCount = std::min<int>(image.lessonCount, kMaxLessons);

@@ -8,6 +8,7 @@
 
 #include "model/id_maps.h"
 #include "model/image.h"
+#include "model/lesson_references.h"
 #include "model/occupancy_index.h"
 
 namespace jadvalon {
@@ -51,8 +52,22 @@ struct BrokenPlacement {
   int placement;
 };
 
+// A lesson that names a class, teacher, subject or room that does not exist.
+struct DanglingLesson {
+  int lessonSlot;
+  MissingReferences missing;
+};
+
+// A placement whose room byte (group 1 or 2) names no room.
+struct PlacementInUnknownRoom {
+  int placement;
+  int roomByte;
+};
+
 struct TimetableFaults {
   std::vector<BrokenPlacement> broken;
+  std::vector<DanglingLesson> dangling;
+  std::vector<PlacementInUnknownRoom> unknownRooms;
   std::vector<Clash> clashes;              // one per half held twice
   std::vector<MergedClash> mergedClashes;  // the same, a half-1 clash and its twin in half 2 as one
   std::vector<ForbiddenPlacement> forbidden;
@@ -60,8 +75,8 @@ struct TimetableFaults {
   std::vector<TeacherOverDailyMaximum> overDailyMaximum;
 
   bool empty() const {
-    return broken.empty() && clashes.empty() && forbidden.empty() && overloaded.empty() &&
-           overDailyMaximum.empty();
+    return broken.empty() && dangling.empty() && unknownRooms.empty() && clashes.empty() &&
+           forbidden.empty() && overloaded.empty() && overDailyMaximum.empty();
   }
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "generator/timetable_check.h"
+#include "model/lesson_references.h"
 
 namespace jadvalon {
 
@@ -35,8 +36,15 @@ TimetableSummary summarizeTimetable(const TLoyiha& image, const IdMaps& ids,
     const int pending = index.lessonPending(l);
     summary.totalHalfUnits += load;
     summary.placedHalfUnits += load - pending;
-    if (pending > 0) summary.unplaced.push_back({l, pending});
+    if (pending == 0) continue;
+    if (missingReferences(image, ids, image.lessons[l]).unplaceable())
+      summary.skipped.push_back({l, pending});
+    else
+      summary.unplaced.push_back({l, pending});
   }
+  const int placementCount = std::min<int>(image.placementCount, kMaxPlacements);
+  for (int n = 1; n <= placementCount; ++n)
+    if (!index.entered(n)) summary.brokenPlacements.push_back(n);
   const int classCount = std::min<int>(image.classCount, kMaxClasses);
   for (int c = 1; c <= classCount; ++c) summary.classGaps += countGaps(index.classTable(c));
   const int teacherCount = std::min<int>(image.teacherCount, kMaxTeacherSlots);

@@ -19,6 +19,11 @@ struct TimetableSummary {
   int totalHalfUnits = 0;   // weekly loads of all lessons
   int placedHalfUnits = 0;  // of those, placed
   std::vector<UnplacedLesson> unplaced;
+  // Lessons the generator leaves alone because they name a class, teacher or subject that does
+  // not exist (their pending half-units are not in `unplaced`).
+  std::vector<UnplacedLesson> skipped;
+  // Placements that name no lesson or no valid slot: kept, as they are the user's, but counted.
+  std::vector<int> brokenPlacements;
   int classGaps = 0;
   int teacherGaps = 0;
   int overDailyMaximum = 0;  // (teacher, day) pairs over the maximum

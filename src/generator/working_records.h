@@ -78,6 +78,9 @@ struct TDarsImkon {
   double halfMass;              // sum of the half-block scores
   std::uint8_t openDays;
   std::uint8_t placedOnOpenDays;
+  // Names a class, teacher or subject that does not exist: nothing would keep it from clashing,
+  // so the run treats it as having nothing pending.
+  std::uint8_t unplaceable;
   DayBlock days[kDays];
 
   DayBlock& day(int d) { return days[d - 1]; }

@@ -528,6 +528,10 @@ inline constexpr int kPlacementTableFull = 790;
 // cleared and the change kept. The reason and the file follow on the next line.
 inline constexpr int kUndoSnapshotNotSaved = 791;
 
+// Program's own addition: a file whose records shared ids was read and mended; the names of the
+// records that got new ids follow on the next line.
+inline constexpr int kIdsMended = 679;
+
 // The shell: files, archive, recovery, languages and the start page.
 // Program's own addition: the project was saved but its archive copy was not; ": ", the reason
 // and the archive path follow.
@@ -591,6 +595,7 @@ inline constexpr int kAutoTeacherShortName = 587;
 //   | 571-583 | shell: archive copy, school-tab labels, file dialogs,|
 //   |         | recovery copy, project open elsewhere, language     |
 //   |         | fallback, recent projects, save to a new file       |
+//   | 679     | records that shared an id were given their own      |
 //   | 791     | undo snapshot not written (document undo history)   |
 //   | 584-587 | report title; numbered names of the automatic fill  |
 
@@ -619,10 +624,10 @@ inline constexpr int kAllCatalogueLines[] = {
     571, 572, 573, 574, 575, 576, 577, 578, 579, 580, 581, 582, 583, 584, 585, 586, 587, 610, 611,
     612, 613, 614, 615, 616, 617, 618, 619, 620, 621, 622, 623, 624, 625, 626, 627, 628, 629, 630,
     631, 632, 633, 634, 635, 636, 637, 638, 639, 640, 641, 642, 643, 649, 650, 653, 655, 664, 666,
-    672, 673, 674, 675, 676, 677, 678, 695, 701, 702, 703, 704, 705, 706, 707, 708, 709, 710, 711,
-    712, 713, 714, 721, 722, 723, 724, 725, 726, 727, 728, 729, 730, 731, 732, 733, 734, 735, 736,
-    737, 751, 752, 753, 757, 758, 759, 760, 761, 771, 772, 773, 774, 775, 776, 777, 778, 779, 780,
-    781, 782, 783, 784, 785, 786, 787, 788, 790, 791,
+    672, 673, 674, 675, 676, 677, 678, 679, 695, 701, 702, 703, 704, 705, 706, 707, 708, 709, 710,
+    711, 712, 713, 714, 721, 722, 723, 724, 725, 726, 727, 728, 729, 730, 731, 732, 733, 734, 735,
+    736, 737, 751, 752, 753, 757, 758, 759, 760, 761, 771, 772, 773, 774, 775, 776, 777, 778, 779,
+    780, 781, 782, 783, 784, 785, 786, 787, 788, 790, 791,
 };
 
 // Pieces of joined texts: the program glues each of these to names, numbers or other lines of

@@ -5,6 +5,7 @@
 
 #include "i18n/lines.h"
 #include "model/project.h"
+#include "model/record_ids.h"
 #include "model/text_codec.h"
 
 namespace jadvalon {
@@ -311,55 +312,7 @@ bool Project::renumberIfNeeded(Table table) {
 void Project::renumber(Table table) {
   // A rewrite of every reference to the table: the one place besides reading a file where the
   // image is rewritten in bulk.
-  TLoyiha& img = *image_;
-  // New id of every old id: its slot number. References to ids without a record become 0.
-  std::vector<std::uint16_t> newId(65536, 0);
-  visitTable(img, table, [&newId](auto t) {
-    for (int slot = 1; slot <= t.count; ++slot) {
-      newId[t.records[slot].id] = static_cast<std::uint16_t>(slot);
-      t.records[slot].id = static_cast<std::uint16_t>(slot);
-    }
-    t.nextId = static_cast<std::uint16_t>(t.count);
-  });
-  auto map = [&newId](std::uint16_t& id) {
-    if (id != 0) id = newId[id];
-  };
-  auto forEachLesson = [&img](auto f) {
-    f(img.lessonBuffer);
-    for (int i = 1; i <= img.lessonCount; ++i) f(img.lessons[i]);
-  };
-  switch (table) {
-    case Table::Classes:
-      forEachLesson([&](TDars& l) { map(l.classId); });
-      for (int n = 1; n <= img.substitutionCount; ++n) map(img.substitutions[n].classId);
-      break;
-    case Table::Subjects:
-      forEachLesson([&](TDars& l) { map(l.subject1), map(l.subject2); });
-      for (int n = 1; n <= img.substitutionCount; ++n)
-        map(img.substitutions[n].subject), map(img.substitutions[n].substituteSubject);
-      break;
-    case Table::Teachers:
-      forEachLesson([&](TDars& l) { map(l.teacher1), map(l.teacher2); });
-      for (int n = 1; n <= img.substitutionCount; ++n)
-        map(img.substitutions[n].absentTeacher), map(img.substitutions[n].substituteTeacher);
-      break;
-    case Table::Rooms:
-      forEachLesson([&](TDars& l) {
-        for (auto& room : l.rooms1) map(room);
-        for (auto& room : l.rooms2) map(room);
-      });
-      for (int n = 1; n <= img.placementCount; ++n) {
-        TJoy& p = img.placements[n];
-        if (p.room1 != 0) p.room1 = static_cast<std::uint8_t>(newId[p.room1]);
-        if (p.room2 != 0) p.room2 = static_cast<std::uint8_t>(newId[p.room2]);
-      }
-      for (int n = 1; n <= img.substitutionCount; ++n)
-        map(img.substitutions[n].room), map(img.substitutions[n].substituteRoom);
-      break;
-    case Table::Lessons:
-      for (int n = 1; n <= img.placementCount; ++n) map(img.placements[n].lessonId);
-      break;
-  }
+  renumberTable(*image_, table);
   rebuildIdMap(table);
   invalidateOccupancy();
 }

@@ -1,5 +1,7 @@
-// An .xlsx workbook written beside its target under a temporary name and renamed over the
-// target only when it is complete, so a failed export never leaves half a file.
+// An .xlsx workbook written beside its target under a temporary name and put in its place only
+// when it is complete, with the checks of every other output (a read-only target is refused, a
+// link is written through, the target's permissions are kept), so a failed export never leaves
+// half a file.
 #pragma once
 
 #include <xlsxwriter.h>
@@ -25,6 +27,7 @@ class WorkbookFile {
  private:
   std::filesystem::path target_;
   std::filesystem::path partial_;
+  WriteResult refusal_;
   lxw_workbook* workbook_ = nullptr;
 };
 

@@ -8,6 +8,7 @@
 
 #include "i18n/lines.h"
 #include "model/day_names.h"
+#include "model/record_names.h"
 #include "model/text_codec.h"
 #include "storage/write_error_text.h"
 
@@ -119,7 +120,31 @@ bool ProjectStorage::readInto(const std::filesystem::path& path, StoredForm form
     return false;
   }
   out = std::move(read.image);
+  mended_ = std::move(read.mended);
   return true;
+}
+
+void ProjectStorage::tellMendedIds() {
+  if (!mended_.any()) return;
+  // The repair exists only in memory until the project is saved.
+  project_.setModified(true);
+  const TLoyiha& img = project_.image();
+  const RecordNames names(img, project_.ids(), "?");
+  std::vector<std::string> named;
+  auto add = [&named](std::string name) { named.push_back(std::move(name)); };
+  for (const int slot : mended_.classes) add(names.className(img.classes[slot].id));
+  for (const int slot : mended_.subjects) add(names.subjectName(img.subjects[slot].id));
+  for (const int slot : mended_.rooms) add(names.roomName(img.rooms[slot].id));
+  for (const int slot : mended_.teachers) add(names.teacherName(img.teachers[slot].id));
+  for (const int slot : mended_.lessons) add(names.lessonText(img.lessons[slot].id));
+  constexpr std::size_t kNamed = 12;
+  std::string list;
+  for (std::size_t i = 0; i < std::min(named.size(), kNamed); ++i)
+    list += (i ? "; " : "") + named[i];
+  if (named.size() > kNamed) list += "; …";
+  mended_ = {};
+  project_.prompter().message(project_.texts().line(lines::kIdsMended) + "\n" + list,
+                              Severity::Warning);
 }
 
 void ProjectStorage::adopt(TLoyiha& image, std::string path, std::string displayName) {
@@ -133,6 +158,7 @@ void ProjectStorage::adopt(TLoyiha& image, std::string path, std::string display
   }
   project_.replaceImage(image, std::move(path), std::move(displayName));
   bringHeaderIntoRange();
+  tellMendedIds();
 }
 
 void ProjectStorage::bringHeaderIntoRange() {

@@ -82,12 +82,16 @@ class ProjectStorage {
   // Puts a read image in place with the path and name it is known by from now on.
   void adopt(TLoyiha& image, std::string path, std::string displayName);
   void bringHeaderIntoRange();
+  // Says which records of the image just read got ids of their own, and marks the project
+  // modified, since the repair is not in its file yet.
+  void tellMendedIds();
 
   Project& project_;
   ProgramFolder folder_;
   std::function<bool()> faultBeforeRename_;
   std::function<std::time_t()> clock_;
   const LanguageTable* dayNames_ = nullptr;
+  IdMends mended_;  // of the image last read, until it is adopted
 };
 
 }  // namespace jadvalon

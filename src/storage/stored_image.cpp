@@ -135,6 +135,7 @@ ReadResult decodeImage(std::span<const std::uint8_t> bytes, StoredForm form) {
   } else if (!imageWithinLimits(*image)) {
     result.error = ReadError::TablesOutOfRange;
   } else {
+    result.mended = mendRecordIds(*image);
     result.image = std::move(image);
   }
   return result;

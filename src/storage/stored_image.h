@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/image.h"
+#include "model/record_ids.h"
 
 namespace jadvalon {
 
@@ -30,6 +31,9 @@ struct ReadResult {
   std::unique_ptr<TLoyiha> image;  // set only when error == None
   ReadError error = ReadError::None;
   std::string detail;  // the system's reason for Unreadable
+  // Records that shared an id (or had none a map holds) and got one of their own while the image
+  // was read; the reader tells the user.
+  IdMends mended;
   bool ok() const { return error == ReadError::None; }
 };
 
@@ -39,7 +43,8 @@ void unscramble(std::span<std::uint8_t> stream);
 
 // zlib stream of the image (default level, 32 KB window), scrambled for the project-file form.
 std::vector<std::uint8_t> encodeImage(const TLoyiha& image, StoredForm form);
-// Inflates and validates; a stream longer than the image keeps its first kImageSize bytes.
+// Inflates and validates; a stream longer than the image keeps its first kImageSize bytes. A
+// valid image whose records share ids is mended (mendRecordIds) and says so in `mended`.
 ReadResult decodeImage(std::span<const std::uint8_t> bytes, StoredForm form);
 
 // Which form the bytes are: a valid zlib header at the start means plain.

@@ -1,7 +1,10 @@
 // jadvalon-cli generate and check on files a user could hand them.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -89,7 +92,9 @@ TEST_F(GenerateCheck, TextSummaryNamesTheUnplacedLessons) {
   lesson.weeklyLoad = 4;
   save("tight.jdn");
   const auto run = cli({"generate", path("tight.jdn"), "-o", path("out.jdn"), "--seed", "1"});
-  ASSERT_EQ(run.status, 0) << run.err;
+  // Finished with half-units pending: status 1, the timetable written all the same.
+  ASSERT_EQ(run.status, 1) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(dir / "out.jdn"));
   EXPECT_NE(run.out.find("Unplaced lessons: 1\n  5-B, Tarix, Aliyev: 1 h pending\n"),
             std::string::npos)
       << run.out;
@@ -193,6 +198,114 @@ TEST_F(GenerateCheck, CheckReportsEveryKindOfFaultAndExits1) {
                           "\"weeks\":[1],\"placements\":[1,2]}"),
             std::string::npos)
       << json.out;
+}
+
+TEST_F(GenerateCheck, RecordsThatShareAnIdNoLongerDoubleALesson) {
+  // Two lessons with one id: before it was mended, the later one got the placements of both.
+  school.project.edit().lessons[2].id = school.project.image().lessons[1].id;
+  save("shared.nol");
+  const auto run = cli({"generate", path("shared.nol"), "-o", path("out.nol"), "--seed", "3"});
+  EXPECT_NE(run.err.find("1 records shared an id with another and were given ids of their own "
+                         "(lessons 1)"),
+            std::string::npos)
+      << run.err;
+  const auto check = cli({"check", path("out.nol")});
+  EXPECT_EQ(check.out.find("Over its load"), std::string::npos) << check.out;
+  EXPECT_EQ(check.out.find("Clash"), std::string::npos) << check.out;
+}
+
+TEST_F(GenerateCheck, LessonsNamingNothingAreProblemsAndAreNotPlaced) {
+  // Tarix of 5-A names a teacher that was deleted; a placement names a room that does not exist;
+  // two placements name no lesson or no valid slot.
+  TLoyiha& image = school.project.edit();
+  image.lessons[2].teacher1 = image.lessons[2].teacher2 = 99;
+  ASSERT_TRUE(school.project.appendPlacement(1, 1, 3, 1, 77, 0));
+  ASSERT_TRUE(school.project.appendPlacement(7, 1, 3, 3, 0, 0));
+  ASSERT_TRUE(school.project.appendPlacement(2, 1, 3, 555, 0, 0));
+  save("dangling.jdn");
+
+  const auto check = cli({"check", path("dangling.jdn")});
+  EXPECT_EQ(check.status, 1);
+  for (const char* line : {"Names what does not exist: lesson 5-A Tarix (id 2): teacher\n",
+                           "Unknown room: placement 1 names room 77, which does not exist\n",
+                           "Broken: placement 2 (lesson id 3, day 7, period 1, kind 3) names no "
+                           "lesson or no valid slot\n"})
+    EXPECT_NE(check.out.find(line), std::string::npos) << line << "in\n" << check.out;
+
+  const auto run = cli({"generate", path("dangling.jdn"), "-o", path("out.jdn"), "--json"});
+  EXPECT_EQ(run.status, 1) << run.err;  // the skipped lesson stays pending
+  EXPECT_NE(run.out.find("\"skipped_lessons\":[{\"lesson_id\":2,\"class\":\"5-A\""),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\"broken_placements\":[2,3]"), std::string::npos) << run.out;
+  const auto out = read("out.jdn");
+  int placedOfTheSkipped = 0;
+  for (int n = 1; n <= out->placementCount; ++n)
+    placedOfTheSkipped += out->placements[n].lessonId == 2;
+  EXPECT_EQ(placedOfTheSkipped, 0);
+  // The broken placements are the user's: kept as they were.
+  EXPECT_EQ(std::memcmp(&out->placements[2], &school.project.image().placements[2], sizeof(TJoy)),
+            0);
+  EXPECT_EQ(std::memcmp(&out->placements[3], &school.project.image().placements[3], sizeof(TJoy)),
+            0);
+}
+
+TEST_F(GenerateCheck, StatusSaysWhetherEverythingWasPlacedOrTheRunStopped) {
+  const auto done = cli({"generate", path("school.nol"), "-o", path("done.nol")});
+  EXPECT_EQ(done.status, 0) << done.out;
+  // A placement table already full: the run stops at once, says why, and exits 3.
+  TLoyiha& image = school.project.edit();
+  image.placementCount = kMaxPlacements;
+  for (int n = 1; n <= kMaxPlacements; ++n) image.placements[n].lessonId = 999;
+  save("full.nol");
+  const auto stopped = cli({"generate", path("full.nol"), "-o", path("stopped.nol")});
+  EXPECT_EQ(stopped.status, 3);
+  EXPECT_NE(stopped.err.find("The timetable has no room for more placements (8000 at most)."),
+            std::string::npos)
+      << stopped.err;
+  EXPECT_NE(stopped.err.find("the run stopped: the placement table is full"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(dir / "stopped.nol"));
+}
+
+TEST_F(GenerateCheck, OutputsAreCheckedFirstAndTheTimetableComesBeforeTheTrace) {
+  // A read-only trace is refused before the run, like any output; nothing is written.
+  testing::writeBytes(dir / "locked.trace", std::string("old"));
+  chmod((dir / "locked.trace").c_str(), 0444);
+  const auto refused =
+      cli({"generate", path("school.nol"), "-o", path("a.nol"), "--trace", path("locked.trace")});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("locked.trace: cannot be written"), std::string::npos) << refused.err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "a.nol"));
+  EXPECT_EQ(testing::readBytes(dir / "locked.trace"), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+
+  // A disk that fills up while the trace is written: the timetable (written first) is there, the
+  // trace is said to have failed and no stale trace is left. A file size limit between the two
+  // outputs' sizes stands in for the full disk.
+  const std::string example = (std::filesystem::path(JADVALON_CLI_PATH).parent_path() / "misollar" /
+                               "Ixtisoslashgan_maktab.nol")
+                                  .string();
+  ASSERT_EQ(cli({"generate", example, "-o", path("free.nol"), "--trace", path("free.trace"),
+                 "--tiebreak", "first"})
+                .status,
+            1);
+  const auto outputSize = std::filesystem::file_size(dir / "free.nol");
+  const auto traceSize = std::filesystem::file_size(dir / "free.trace");
+  const auto limitBlocks = outputSize / 1024 + 1;  // 1024-byte blocks, as the shell counts them
+  ASSERT_GT(traceSize, limitBlocks * 1024) << "the trace must be the larger output";
+  testing::writeBytes(dir / "full.trace", std::string("an older trace"));
+  const std::string limited = "trap '' XFSZ; ulimit -f " + std::to_string(limitBlocks) + "; exec " +
+                              testing::shellQuote(JADVALON_CLI_PATH) + " generate " +
+                              testing::shellQuote(example) + " -o " +
+                              testing::shellQuote(path("full.nol")) + " --trace " +
+                              testing::shellQuote(path("full.trace")) + " --tiebreak first 2>" +
+                              testing::shellQuote(path("err.txt")) + " >/dev/null";
+  const int raw = std::system(("bash -c " + testing::shellQuote(limited)).c_str());
+  EXPECT_EQ(WEXITSTATUS(raw), 2);
+  EXPECT_EQ(testing::readBytes(dir / "full.nol"), testing::readBytes(dir / "free.nol"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "full.trace"));
+  const std::string err = readText(dir / "err.txt");
+  EXPECT_NE(err.find("the trace cannot be written"), std::string::npos) << err;
+  EXPECT_NE(err.find("the timetable was written to"), std::string::npos) << err;
 }
 
 TEST_F(GenerateCheck, DamagedFilesAndBadArgumentsGiveStatus2) {

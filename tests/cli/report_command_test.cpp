@@ -1,6 +1,7 @@
 // jadvalon-cli report: a stored school's timetables as HTML, XLSX and DOCX, in the language of
 // the program folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 
@@ -121,6 +122,46 @@ TEST_F(ReportCli, UnwritableTargetSaysWhy) {
       {"--kind", "classes", "--format", "docx", "-o", (dir / "missing" / "x.docx").string()});
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("cannot be written"), std::string::npos) << run.err;
+}
+
+TEST_F(ReportCli, AReadOnlyReportIsRefusedInEveryFormatWithoutTheLibrarysWords) {
+  for (const char* format : {"xlsx", "docx", "html"}) {
+    const auto target = dir / (std::string("locked.") + format);
+    testing::writeBytes(target, std::string("old"));
+    chmod(target.c_str(), 0444);
+    const auto run = report({"--kind", "teachers", "--format", format, "-o", target.string()});
+    EXPECT_EQ(run.status, 2) << format;
+    EXPECT_NE(run.err.find("cannot be written"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("[ERROR]"), std::string::npos) << run.err;
+    EXPECT_EQ(testing::readText(target), "old") << format;
+    struct stat status {};
+    stat(target.c_str(), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0444u) << format;
+  }
+  // A workbook written through a link keeps the link and the file's permissions.
+  std::filesystem::create_directories(dir / "shared");
+  testing::writeBytes(dir / "shared" / "jadval.xlsx", std::string("old"));
+  chmod((dir / "shared" / "jadval.xlsx").c_str(), 0640);
+  std::filesystem::create_symlink(dir / "shared" / "jadval.xlsx", dir / "link.xlsx");
+  const auto run =
+      report({"--kind", "rooms", "--format", "xlsx", "-o", (dir / "link.xlsx").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.xlsx"));
+  EXPECT_NE(testing::readText(dir / "shared" / "jadval.xlsx"), "old");
+  struct stat status {};
+  stat((dir / "shared" / "jadval.xlsx").c_str(), &status);
+  EXPECT_EQ(status.st_mode & 0777, 0640u);
+}
+
+TEST_F(ReportCli, AnUnreadableChosenLanguageGivesWayAndIsSaidSo) {
+  testing::writeBytes(home.path() / "sozlash" / "til" / "til_index.txt", std::string("2"));
+  const auto run = report({"--kind", "classes", "--select", "1", "-o", (dir / "r.html").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("could not be read; the report is written in language 1"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find("previous texts are kept"), std::string::npos) << run.err;
+  EXPECT_NE(testing::readText(dir / "r.html").find("sinfining dars jadvali"), std::string::npos);
 }
 
 TEST_F(ReportCli, UnreadableProjectSaysWhy) {

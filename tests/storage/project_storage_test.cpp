@@ -167,6 +167,23 @@ TEST_F(StorageFixture, NumbersTheSchoolTabCannotShowAreBroughtIntoItsRanges) {
   EXPECT_FALSE(school.project.isModified());
 }
 
+TEST_F(StorageFixture, RecordsThatShareAnIdAreMendedAndSaid) {
+  school.addClass("5-B");
+  school.project.edit().classes[1].id = school.project.image().classes[2].id;
+  testing::writeBytes(dir / "shared.jdn",
+                      encodeImage(school.project.image(), StoredForm::ProjectFile));
+  school.prompter.messages.clear();
+  ASSERT_TRUE(storage.open(dir / "shared.jdn"));
+  const TLoyiha& image = school.project.image();
+  EXPECT_NE(image.classes[1].id, image.classes[2].id);
+  EXPECT_EQ(school.project.ids().classSlot(image.classes[1].id), 1);
+  // The repair is not in the file yet: it is said, and the project is to be saved.
+  ASSERT_EQ(school.prompter.messages.size(), 1u);
+  EXPECT_EQ(school.prompter.messages[0], line(lines::kIdsMended) + "\n5-A");
+  EXPECT_EQ(school.prompter.severities[0], Severity::Warning);
+  EXPECT_TRUE(school.project.isModified());
+}
+
 TEST_F(StorageFixture, ReadProjectsTakeTheDayNamesOfTheLanguageInUse) {
   LanguageTable language;
   ASSERT_TRUE(storage.save(dir / "a.jdn"));
