@@ -152,4 +152,54 @@ inline void buildLargeSchool(Project& project, int classCount = 33) {
   }
 }
 
+// A full timetable without the generator, for schools too large to wait for a run: every
+// lesson's hours go into the first slots where its class and teachers are free and available,
+// at most two periods a day, weekly where a whole period is left and the last half hour in week
+// 1; each group takes the first free room of its list.
+inline void fillTimetableGreedily(Project& project) {
+  const TLoyiha& image = project.image();
+  const IdMaps& ids = project.ids();
+  project.recomputePeriodsPerDay();
+  auto freeAt = [&](ResourceKind kind, int slot, int d, int p, int kindOfPlacement) {
+    if (slot == 0) return true;
+    for (int h = kindOfPlacement == 2 ? 2 : 1; h <= (kindOfPlacement == 1 ? 1 : 2); ++h)
+      if (project.occupancy().occupantCount(kind, slot, d, p, h) != 0) return false;
+    return true;
+  };
+  for (int l = 1; l <= image.lessonCount; ++l) {
+    const TDars lesson = image.lessons[l];
+    const int c = ids.classSlot(lesson.classId);
+    const int t1 = ids.teacherSlot(lesson.teacher1);
+    const int t2 = ids.teacherSlot(lesson.teacher2);
+    int pending = lesson.weeklyLoad;
+    for (int d = 1; d <= 6 && pending > 0; ++d) {
+      int today = 0;
+      for (int p = 1; p <= kPeriods && pending > 0 && today < 2; ++p) {
+        if (image.classes[c].grid[d - 1][p - 1] == 0 || lesson.grid[d - 1][p - 1] == 0) continue;
+        if (image.teachers[t1].grid[d - 1][p - 1] == 0 ||
+            image.teachers[t2].grid[d - 1][p - 1] == 0)
+          continue;
+        const int kind = pending >= 2 ? 3 : 1;
+        if (!freeAt(ResourceKind::Class, c, d, p, kind) ||
+            !freeAt(ResourceKind::Teacher, t1, d, p, kind) ||
+            !freeAt(ResourceKind::Teacher, t2, d, p, kind))
+          continue;
+        auto room = [&](const std::uint16_t* rooms, int count, int taken) {
+          for (int i = 0; i < count; ++i) {
+            const int r = ids.roomSlot(rooms[i]);
+            if (r != 0 && rooms[i] != taken && freeAt(ResourceKind::Room, r, d, p, kind))
+              return static_cast<int>(rooms[i]);
+          }
+          return 0;
+        };
+        const int room1 = room(lesson.rooms1, lesson.roomCount1, 0);
+        const int room2 = t1 != t2 ? room(lesson.rooms2, lesson.roomCount2, room1) : 0;
+        if (!project.appendPlacement(d, p, kind, lesson.id, room1, room2)) return;
+        pending -= kind == 3 ? 2 : 1;
+        ++today;
+      }
+    }
+  }
+}
+
 }  // namespace jadvalon::bench

@@ -275,8 +275,8 @@ void FileCommands::showExamples() {
 bool FileCommands::openExample(const QString& fileName) {
   if (!app_.storage.openExample(fileName.toStdString())) return false;
   app_.lock.release();
-  // The school tab first: a new user sees whose school it is before the timetable.
-  emit projectShown(kSchoolTab);
+  // An example is opened to see what the program makes of a school: its timetable.
+  emit projectShown(kTimetableTab);
   return true;
 }
 

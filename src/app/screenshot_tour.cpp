@@ -2,7 +2,7 @@
 // PNG of the welcome panel, of every tab and school-tab page and of the settings dialog, in two
 // styles and two languages, and one of the open dialog in Russian. tools/screenshot-tour runs it
 // under a virtual display. Before those, each icon set on the welcome panel and on the school
-// tab, in the style that brings it.
+// tab, in the style that brings it; after them, the timetable board at work.
 //
 //   jadvalon-screenshot-tour OUTDIR --home PROGRAM_FOLDER
 //
@@ -12,9 +12,12 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <cstdio>
 #include <optional>
 
@@ -24,6 +27,13 @@
 #include "app/tf_bosh.h"
 #include "app/tf_misollar.h"
 #include "app/tf_shart_saqlash.h"
+#include "board/board_controller.h"
+#include "board/conflict_row.h"
+#include "board/school_grid.h"
+#include "board/timetable_tab.h"
+#include "board/week_grid.h"
+#include "generator/run_control.h"
+#include "model/displaced_placements.h"
 #include "storage/atomic_file.h"
 #include "storage/file_bytes.h"
 
@@ -111,6 +121,118 @@ class Tour {
     examples.hide();
   }
 
+  // The timetable board of the example, timetabled by a generator run: the three views at 100 %
+  // and 60 %, a lesson carried over its column with the drop markers, the conflict dialog of a
+  // drop that displaces two lessons, the lesson chosen there in hand, undo, redo, a locked
+  // column, a cleared one, and the room view with a placement in hand. The road a user takes.
+  void board() {
+    app_.styles.apply(StyleCatalogue::find(QStringLiteral("Sky")));
+    window_.switchLanguage(1);
+    window_.mainTabs().setCurrentIndex(TFbosh::kTimetableTab);
+    Project& project = app_.project;
+    project.random().reseed(1);
+    RunControl run(project);
+    run.start(GeneratorOptions{});
+    run.runToEnd();
+    TimetableTab& tab = window_.timetableTab();
+    const char* const views[] = {"classes", "teachers", "rooms"};
+    for (const int zoom : {7, 3}) {
+      for (int view = 0; view < 3; ++view) {
+        tab.setViewKind(view);
+        tab.setSchoolZoom(zoom);
+        shoot(window_, QStringLiteral("board-%1-%2")
+                           .arg(QString::fromLatin1(views[view]),
+                                zoom == 7 ? QStringLiteral("100") : QStringLiteral("60")));
+      }
+    }
+    tab.setSchoolZoom(7);
+    tab.setViewKind(0);
+    SchoolGrid& grid = *tab.schoolGrid();
+    BoardState& state = tab.state();
+    const int column = std::min(5, grid.entityCount());
+    tab.controller().chooseEntity(column);
+    settle();
+    // Cells of the chosen class that hold lessons, and a drop that displaces two of them.
+    const TLoyiha& image = project.image();
+    std::vector<int> rows;
+    for (int row = 1; row <= state.rows.rowCount(); ++row) {
+      const Slot slot = state.rows.slotOf(row);
+      if (project.occupancy().classAt(column, slot.day, slot.period, 1) != 0) rows.push_back(row);
+    }
+    if (rows.size() < 3) return;
+    press(grid, rows[0], column);  // picked up
+    const int carried = state.hand.lessonSlot;
+    int clash = 0;
+    for (const int row : rows) {
+      const Slot slot = state.rows.slotOf(row);
+      if (displacedPlacements(image, project.ids(), project.occupancy(), carried, slot.day,
+                              slot.period, 3)
+              .size() >= 2) {
+        clash = row;
+        break;
+      }
+    }
+    move(grid, rows[1], column);
+    wait(700);
+    shoot(window_, QStringLiteral("board-lesson-in-hand"));
+    if (clash != 0) {
+      move(grid, clash, column);
+      wait(700);
+      // The dialog is modal: it is shot over the window and answered with its first row.
+      QTimer::singleShot(400, [this] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        shootScreen(QStringLiteral("board-conflict-dialog"));
+        if (auto* row = dialog->findChild<ConflictRow*>(QStringLiteral("Shkonf1"))) {
+          const QPoint at = row->rect().center();
+          QMouseEvent press(QEvent::MouseButtonPress, at, row->mapToGlobal(at), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+          QApplication::sendEvent(row, &press);
+          QMouseEvent release(QEvent::MouseButtonRelease, at, row->mapToGlobal(at), Qt::LeftButton,
+                              Qt::NoButton, Qt::NoModifier);
+          QApplication::sendEvent(row, &release);
+        } else {
+          dialog->reject();
+        }
+      });
+      press(grid, clash, column);
+      wait(700);
+      shoot(window_, QStringLiteral("board-conflict-resolved"));
+      tab.controller().emptyHand();
+    }
+    click(tab, "sportga");
+    shoot(window_, QStringLiteral("board-undo"));
+    click(tab, "spolga");
+    shoot(window_, QStringLiteral("board-redo"));
+    click(tab, "spround1");
+    click(tab, "spgradient1");
+    click(tab, "spqulf2");
+    shoot(window_, QStringLiteral("board-locked-rounded"));
+    answerQuestionWithYes();
+    click(tab, "spkalit2");
+    click(tab, "spclear2");
+    shoot(window_, QStringLiteral("board-column-cleared"));
+    click(tab, "sportga");
+    // The room view with a placement in hand: the bars say where its room is available.
+    tab.setViewKind(2);
+    settle();
+    for (int room = 1; room <= grid.entityCount() && state.hand.empty(); ++room)
+      for (int row = 1; row <= state.rows.rowCount() && state.hand.empty(); ++row) {
+        const Slot slot = state.rows.slotOf(row);
+        if (project.occupancy().roomAt(room, slot.day, slot.period, 1) == 0) continue;
+        press(grid, row, room);
+        move(grid, row, std::min(room + 2, grid.entityCount()));
+      }
+    wait(700);
+    shoot(window_, QStringLiteral("board-rooms-in-hand"));
+    tab.controller().emptyHand();
+    tab.setViewKind(1);
+    tab.setSchoolZoom(3);
+    shoot(window_, QStringLiteral("board-teachers-60-again"));
+    tab.setSchoolZoom(7);
+    tab.setViewKind(0);
+  }
+
   // The open dialog as the file commands show it, on the program folder: Qt's own dialog, whose
   // labels and buttons follow the interface language through Qt's translation.
   void shootOpenDialog(const QString& tag) {
@@ -128,6 +250,56 @@ class Tour {
   }
 
  private:
+  static void wait(int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) {
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+      QThread::msleep(10);
+    }
+  }
+  // A mouse event at the middle of a cell of `dr`, the cursor there too (the floating tile
+  // follows it).
+  static void mouse(SchoolGrid& grid, QEvent::Type type, int row, int column) {
+    grid.scrollToCell(row, column);
+    QWidget* viewport = grid.viewport();
+    const QPoint at = grid.cellRect(row, column).center();
+    const QPoint global = viewport->mapToGlobal(at);
+    QCursor::setPos(global);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons buttons =
+        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, at, global, button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+  }
+  static void move(SchoolGrid& grid, int row, int column) {
+    mouse(grid, QEvent::MouseMove, row, column);
+  }
+  static void press(SchoolGrid& grid, int row, int column) {
+    move(grid, row, column);
+    mouse(grid, QEvent::MouseButtonPress, row, column);
+    mouse(grid, QEvent::MouseButtonRelease, row, column);
+  }
+  static void click(QWidget& parent, const char* name) {
+    if (auto* button = parent.findChild<QToolButton*>(QString::fromLatin1(name))) button->click();
+    settle();
+  }
+  // The next question (clearing a column) is answered yes.
+  static void answerQuestionWithYes() {
+    QTimer::singleShot(300, [] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        if (auto* yes = dialog->findChild<QAbstractButton*>(QStringLiteral("Btha"))) yes->click();
+    });
+  }
+  void shootScreen(const QString& name) {
+    const QString file = QDir(out_).filePath(
+        QStringLiteral("%1-%2.png").arg(++count_, 2, 10, QLatin1Char('0')).arg(name));
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr || !screen->grabWindow(0).save(file))
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    std::printf("%s\n", qPrintable(file));
+  }
+
   AppContext& app_;
   TFbosh& window_;
   QString out_;
@@ -212,6 +384,7 @@ int main(int argc, char** argv) {
     for (int set = 0; set < IconSet::kSetCount; ++set) tour.iconSet(set, true);
     tour.pass(QStringLiteral("Sky"), 1, QStringLiteral("sky-uz"), true);
     tour.pass(QStringLiteral("Windows10 SlateGray"), 3, QStringLiteral("slategray-ru"), true);
+    tour.board();
   }
 
   putBack(app.languages.indexFile(), languageIndex);

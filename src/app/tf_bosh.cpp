@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QUrl>
 #include <utility>
 #include <variant>
@@ -16,6 +17,8 @@
 #include "app/school_settings_tab.h"
 #include "app/tf_xabar.h"
 #include "app/welcome_panel.h"
+#include "board/status_panel.h"
+#include "board/timetable_tab.h"
 #include "i18n/lines.h"
 
 namespace jadvalon {
@@ -39,11 +42,15 @@ TFbosh::TFbosh(AppContext& app, QWidget* parent) : QMainWindow(parent), app_(app
   Sahifa->setObjectName(QStringLiteral("Sahifa"));
   schoolTab_ = new SchoolSettingsTab(app_.project, app_.texts, app_.icons, Sahifa);
   Sahifa->addTab(schoolTab_, QString());
-  const char* const laterNames[] = {"TabSheet2", "TabSheet3", "TabSheet4"};
-  for (std::size_t i = 0; i < laterTabs_.size(); ++i) {
-    laterTabs_[i] = new PlaceholderPage(QString::fromLatin1(laterNames[i]), app_.texts, Sahifa);
-    Sahifa->addTab(laterTabs_[i], QString());
-  }
+  laterTabs_[0] = new PlaceholderPage(QStringLiteral("TabSheet2"), app_.texts, Sahifa);
+  Sahifa->addTab(laterTabs_[0], QString());
+  timetableTab_ = new TimetableTab(app_.project, app_.texts, app_.styles, app_.icons, this, Sahifa);
+  Sahifa->addTab(timetableTab_, QString());
+  laterTabs_[1] = new PlaceholderPage(QStringLiteral("TabSheet4"), app_.texts, Sahifa);
+  Sahifa->addTab(laterTabs_[1], QString());
+  statusBar()->setSizeGripEnabled(false);
+  statusBar()->addWidget(timetableTab_->statusPanel(), 1);
+  connect(timetableTab_, &TimetableTab::fullScreenRequested, this, &TFbosh::setFullScreenWorking);
 
   central_ = new QStackedWidget(this);
   central_->addWidget(welcomeBackground_);
@@ -51,6 +58,7 @@ TFbosh::TFbosh(AppContext& app, QWidget* parent) : QMainWindow(parent), app_(app
   setCentralWidget(central_);
   buildMenus();
   updateProjectCommands();
+  updateStatusPanel();
 
   connect(welcome_, &WelcomePanel::newRequested, commands_, &FileCommands::newProject);
   connect(welcome_, &WelcomePanel::openRequested, commands_,
@@ -185,18 +193,47 @@ void TFbosh::showProject(int tab) {
   if (Sahifa->currentIndex() == tab) {
     // No tab change follows, yet the image is new and its history was ended with the old one:
     // the board is entered afresh so that the new project has its first snapshot.
-    if (tab == kTimetableTab) app_.project.enterBoard();
+    if (tab == kTimetableTab) {
+      app_.project.enterBoard();
+      timetableTab_->enter();
+    }
+    updateStatusPanel();
     return;
   }
   Sahifa->setCurrentIndex(tab);
+  updateStatusPanel();
 }
 
 void TFbosh::mainTabChanged(int index) {
   const int left = std::exchange(shownTab_, index);
-  if (index == kTimetableTab)
+  if (index == kTimetableTab) {
     app_.project.enterBoard();
-  else if (left == kTimetableTab)
+    timetableTab_->enter();
+  } else if (left == kTimetableTab) {
+    timetableTab_->leave();
     app_.project.leaveBoard();
+  }
+  updateStatusPanel();
+}
+
+void TFbosh::updateStatusPanel() {
+  statusBar()->setVisible(!isWelcomeShown() && Sahifa->currentIndex() == kTimetableTab);
+}
+
+void TFbosh::setFullScreenWorking(bool on) {
+  // The commands keep their keys without the menu bar: the window holds them meanwhile.
+  for (QAction* action : {N11, N21, N31, N41, N51, N61, N71, manualItem_}) {
+    if (on)
+      addAction(action);
+    else
+      removeAction(action);
+  }
+  menuBar()->setVisible(!on);
+  Sahifa->setTabPosition(on ? QTabWidget::South : QTabWidget::North);
+  if (on)
+    showFullScreen();
+  else
+    showNormal();
 }
 
 void TFbosh::showEvent(QShowEvent* event) {
@@ -285,6 +322,11 @@ void TFbosh::tickLanguageMenu() {
 }
 
 void TFbosh::clearTimetable() {
+  // On the board the command is the board's, which keeps it as a step of its undo history.
+  if (!isWelcomeShown() && Sahifa->currentIndex() == kTimetableTab) {
+    timetableTab_->clearAll();
+    return;
+  }
   if (app_.project.image().placementCount == 0) return;
   if (!app_.prompter.confirm(app_.table.line(lines::kClearTimetableQuestion))) return;
   app_.project.clearUnlockedPlacements();

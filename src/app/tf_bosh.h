@@ -18,6 +18,7 @@ struct AppContext;
 struct LanguageLoad;
 class PlaceholderPage;
 class SchoolSettingsTab;
+class TimetableTab;
 class WelcomePanel;
 
 class TFbosh : public QMainWindow {
@@ -44,6 +45,7 @@ class TFbosh : public QMainWindow {
 
   FileCommands& fileCommands() { return *commands_; }
   SchoolSettingsTab& schoolTab() { return *schoolTab_; }
+  TimetableTab& timetableTab() { return *timetableTab_; }
   WelcomePanel& welcomePanel() { return *welcome_; }
   QTabWidget& mainTabs() { return *Sahifa; }
   bool isWelcomeShown() const;
@@ -73,6 +75,10 @@ class TFbosh : public QMainWindow {
   // The undo history belongs to the timetable board: entering the board starts it with a
   // snapshot, leaving it for another tab ends it.
   void mainTabChanged(int index);
+  // The board's status panel (its zoom track bars) shows only while the board does.
+  void updateStatusPanel();
+  // The board's full-screen working: no border and no menu, the page tabs at the bottom.
+  void setFullScreenWorking(bool on);
   void loadStartLanguage();
   void afterLanguageLoad(const LanguageLoad& loaded);
   // Ticks the language in use; no item while none has loaded.
@@ -107,7 +113,8 @@ class TFbosh : public QMainWindow {
   WelcomePanel* welcome_ = nullptr;
   QTabWidget* Sahifa = nullptr;  // Sahifa — the main page control with the four tabs
   SchoolSettingsTab* schoolTab_ = nullptr;
-  std::array<PlaceholderPage*, 3> laterTabs_{};  // lists, timetable, substitution journal
+  std::array<PlaceholderPage*, 2> laterTabs_{};  // lists, substitution journal
+  TimetableTab* timetableTab_ = nullptr;         // TabSheet3 — the timetable board
 };
 
 }  // namespace jadvalon

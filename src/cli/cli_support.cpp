@@ -34,6 +34,24 @@ std::string describe(ReadError error, const std::string& detail) {
   return "unknown error";
 }
 
+bool loadInterfaceLanguage(LanguageTable& table, const std::string& consequence,
+                           const std::string& what) {
+  const ProgramFolder folder = ProgramFolder::resolve(std::nullopt);
+  const LanguageFiles files(folder.languages());
+  const LanguageLoad loaded = files.loadAtStart(table);
+  if (!loaded.ok) {
+    std::cerr << "jadvalon-cli: no language file could be read in " << folder.languages().string()
+              << "; " << consequence << "\n";
+    return false;
+  }
+  if (!loaded.notice.empty())
+    std::cerr << "jadvalon-cli: the language chosen in the program's settings could not be "
+                 "read; "
+              << what << " is written in language " << loaded.number << " ("
+              << files.languageFile(loaded.number).string() << ")\n";
+  return true;
+}
+
 std::unique_ptr<TLoyiha> loadImageOrReport(const std::filesystem::path& path) {
   ReadResult read = readImageFile(path);
   if (!read.ok()) {

@@ -34,6 +34,14 @@ class StderrPrompter : public Prompter {
 // one, the messages fall back to the program's own words where it has them.
 void loadMessageTexts(LanguageTable& texts);
 
+// The language the desktop program would show (language 1 when none was ever chosen), for
+// texts a person reads in the interface language. A chosen file that cannot be read gives way
+// to the first language that can, as at the program's start, and the command says which one
+// `what` ("the report") is written in. False when no language file can be read; `consequence`
+// says what that means for the command.
+bool loadInterfaceLanguage(LanguageTable& table, const std::string& consequence,
+                           const std::string& what);
+
 // False (after saying why on stderr) when the file cannot be written: read-only, a missing
 // folder, a folder in its place.
 bool writableOrReport(const std::filesystem::path& path);

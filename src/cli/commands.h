@@ -1,5 +1,5 @@
 // The commands of jadvalon-cli. Each takes the arguments after its name and returns the exit
-// status: 0 success, 1 a finding (check), 2 bad usage or an unreadable file.
+// status: 0 success, 1 a finding (check, diagnose), 2 bad usage or an unreadable file.
 #pragma once
 
 #include <string>
@@ -14,5 +14,6 @@ int runConvert(const Args& args);
 int runGenerate(const Args& args);
 int runCheck(const Args& args);
 int runReport(const Args& args);
+int runDiagnose(const Args& args);
 
 }  // namespace jadvalon::cli

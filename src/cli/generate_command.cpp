@@ -2,6 +2,7 @@
 // project, writes the result and prints what was achieved.
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <iomanip>
@@ -10,6 +11,8 @@
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "cli/search_report.h"
+#include "generator/pre_checks.h"
 #include "generator/run_control.h"
 #include "generator/timetable_summary.h"
 #include "i18n/language_table.h"
@@ -24,7 +27,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: jadvalon-cli generate FILE -o OUT [--level 1|2|3] [--ignore-rooms] [--teacher-gaps] "
-    "[--seed N] [--tiebreak first|random] [--trace FILE] [--clear-unlocked] [--json]";
+    "[--seed N] [--tiebreak first|random] [--trace FILE] [--clear-unlocked] [--json] "
+    "[--search SECONDS [--effort 1|2|3] [--teacher-gap-weight W] [--break-doubles] [--threads N] "
+    "[--repair [--max-moves N]]]";
 
 struct GenerateRequest {
   std::string input;
@@ -35,6 +40,59 @@ struct GenerateRequest {
   bool clearUnlocked = false;
   bool json = false;
 };
+
+// A whole number within [low, high]; false (after the message) otherwise.
+bool parseWhole(const std::string& option, const std::string& text, int low, int high, int& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low ||
+      value > high) {
+    usageError(option + " must be a whole number from " + std::to_string(low) + " to " +
+               std::to_string(high));
+    return false;
+  }
+  return true;
+}
+
+// The search's options; false (after the message) when they are not usable.
+bool parseSearch(Args& args, bool& missing, GenerateRequest& request) {
+  const auto seconds = takeOption(args, "--search", missing);
+  const auto effort = takeOption(args, "--effort", missing);
+  const auto weight = takeOption(args, "--teacher-gap-weight", missing);
+  const auto threads = takeOption(args, "--threads", missing);
+  const auto maxMoves = takeOption(args, "--max-moves", missing);
+  SearchOptions& search = request.options.search;
+  search.breakDoubles = takeFlag(args, "--break-doubles");
+  search.repair = takeFlag(args, "--repair");
+  if (!seconds) {
+    if (effort || weight || threads || maxMoves || search.breakDoubles || search.repair) {
+      usageError("the search options need --search SECONDS");
+      return false;
+    }
+    return true;
+  }
+  search.enabled = true;
+  double value = 0;
+  const auto [end, error] =
+      std::from_chars(seconds->data(), seconds->data() + seconds->size(), value);
+  if (seconds->empty() || error != std::errc() || end != seconds->data() + seconds->size() ||
+      !(value > 0) || value > 86400) {
+    usageError("--search must be a number of seconds above 0");
+    return false;
+  }
+  search.seconds = value;
+  if (effort && !parseWhole("--effort", *effort, 1, 3, search.effort)) return false;
+  if (weight && !parseWhole("--teacher-gap-weight", *weight, 0, 9999, search.teacherGapWeight))
+    return false;
+  if (threads && !parseWhole("--threads", *threads, 1, 16, search.threads)) return false;
+  if (maxMoves) {
+    if (!search.repair) {
+      usageError("--max-moves needs --repair");
+      return false;
+    }
+    if (!parseWhole("--max-moves", *maxMoves, 0, kMaxPlacements, search.maxMoves)) return false;
+  }
+  return true;
+}
 
 // Parses the arguments; false (after the message) when they are not usable.
 bool parse(const Args& arguments, GenerateRequest& request) {
@@ -49,6 +107,7 @@ bool parse(const Args& arguments, GenerateRequest& request) {
   request.options.teacherGaps = takeFlag(args, "--teacher-gaps");
   request.clearUnlocked = takeFlag(args, "--clear-unlocked");
   request.json = takeFlag(args, "--json");
+  if (!parseSearch(args, missing, request)) return false;
   if (missing || !output || args.size() != 1 || args[0].starts_with("-")) {
     usageError(kUsage);
     return false;
@@ -70,6 +129,7 @@ bool parse(const Args& arguments, GenerateRequest& request) {
       return false;
     }
     request.seed = value;
+    request.options.search.seed = value;
   }
   if (tiebreak) {
     if (*tiebreak != "first" && *tiebreak != "random") {
@@ -132,8 +192,9 @@ void printLessons(const Project& project, const std::vector<UnplacedLesson>& les
   }
 }
 
+// `searchJson`, when not empty, is the search's object, added under the key "search".
 void printSummary(const Project& project, const TimetableSummary& summary, int steps,
-                  double seconds, bool json) {
+                  double seconds, bool json, const std::string& searchJson = {}) {
   if (json) {
     std::ostringstream out;
     out << "{\"total_half_units\":" << summary.totalHalfUnits
@@ -145,7 +206,9 @@ void printSummary(const Project& project, const TimetableSummary& summary, int s
       out << (i ? "," : "") << summary.brokenPlacements[i];
     out << "],\"class_gaps\":" << summary.classGaps << ",\"teacher_gaps\":" << summary.teacherGaps
         << ",\"over_daily_max\":" << summary.overDailyMaximum << ",\"steps\":" << steps
-        << ",\"seconds\":" << std::fixed << std::setprecision(3) << seconds << "}\n";
+        << ",\"seconds\":" << std::fixed << std::setprecision(3) << seconds;
+    if (!searchJson.empty()) out << ",\"search\":" << searchJson;
+    out << "}\n";
     std::cout << out.str();
     return;
   }
@@ -223,7 +286,30 @@ int runGenerate(const Args& arguments) {
   }
   const TimetableSummary summary =
       summarizeTimetable(project.image(), project.ids(), project.occupancy());
-  printSummary(project, summary, run.steps(), seconds, request.json);
+  const SearchResult* search = run.search().result();
+  if (search == nullptr) {
+    printSummary(project, summary, run.steps(), seconds, request.json);
+  } else {
+    // What the search found and, when something stays pending, why, in the interface language.
+    LanguageTable language;
+    if (!loadInterfaceLanguage(language, "the search's messages are written in English",
+                               "the search's messages"))
+      language = texts;
+    std::vector<Finding> findings;
+    if (search->end.unplacedHalfUnits > 0) findings = runPreChecks(*run.search().problem());
+    const double construction =
+        std::max(0.0, seconds - search->stats.completeSeconds - search->stats.improveSeconds);
+    if (request.json) {
+      std::string object = searchJson(language, project, *search, construction);
+      object.insert(object.size() - 1,
+                    ",\"findings\":" + findingsJson(language, project, findings));
+      printSummary(project, summary, run.steps(), seconds, true, object);
+    } else {
+      printSummary(project, summary, run.steps(), seconds, false);
+      printSearch(language, project, *search, construction, request.options.search.repair);
+      if (!findings.empty()) printFindings(language, project, findings);
+    }
+  }
   switch (run.end()) {
     case RunEnd::PlacementTableFull:
       std::cerr << "jadvalon-cli: the run stopped: the placement table is full (" << kMaxPlacements

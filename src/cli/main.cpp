@@ -19,7 +19,11 @@ constexpr Command kCommands[] = {
     {"convert", jadvalon::cli::runConvert, "convert IN OUT --form project|plain"},
     {"generate", jadvalon::cli::runGenerate,
      "generate FILE -o OUT [--level 1|2|3] [--ignore-rooms] [--teacher-gaps] [--seed N]\n"
-     "                [--tiebreak first|random] [--trace FILE] [--clear-unlocked] [--json]"},
+     "                [--tiebreak first|random] [--trace FILE] [--clear-unlocked] [--json]\n"
+     "                [--search SECONDS [--effort 1|2|3] [--teacher-gap-weight W] "
+     "[--break-doubles]\n"
+     "                [--threads N] [--repair [--max-moves N]]]"},
+    {"diagnose", jadvalon::cli::runDiagnose, "diagnose FILE [--ignore-rooms] [--json]"},
     {"check", jadvalon::cli::runCheck, "check FILE [--json]"},
     {"report", jadvalon::cli::runReport,
      "report FILE --kind classes|teachers|rooms [--select all|N,N,...] "

@@ -12,7 +12,6 @@
 #include "reports/html_report_writer.h"
 #include "reports/report_builder.h"
 #include "reports/xlsx_report_writer.h"
-#include "storage/program_folder.h"
 
 namespace jadvalon::cli {
 namespace {
@@ -50,25 +49,6 @@ std::optional<std::vector<int>> parseSelection(const std::string& text, int coun
     start = comma + 1;
   }
   return positions;
-}
-
-// The language the desktop program would show (language 1 when none was ever chosen): the
-// report's headings come from it. A chosen file that cannot be read gives way to the first
-// language that can, as at the program's start, and the command says which one it used.
-bool loadLanguage(LanguageTable& table) {
-  const ProgramFolder folder = ProgramFolder::resolve(std::nullopt);
-  const LanguageFiles files(folder.languages());
-  const LanguageLoad loaded = files.loadAtStart(table);
-  if (!loaded.ok) {
-    std::cerr << "jadvalon-cli: no language file could be read in " << folder.languages().string()
-              << "; the report's headings come from it, so no report was written\n";
-    return false;
-  }
-  if (!loaded.notice.empty())
-    std::cerr << "jadvalon-cli: the language chosen in the program's settings could not be "
-                 "read; the report is written in language "
-              << loaded.number << " (" << files.languageFile(loaded.number).string() << ")\n";
-  return true;
 }
 
 }  // namespace
@@ -118,7 +98,9 @@ int runReport(const Args& arguments) {
   options.selection = *positions;
 
   LanguageTable texts;
-  if (!loadLanguage(texts)) return kExitBadInput;
+  if (!loadInterfaceLanguage(texts, "the report's headings come from it, so no report was written",
+                             "the report"))
+    return kExitBadInput;
   StderrPrompter prompter;
   Project project(texts, prompter);
   project.replaceImage(*image);

@@ -17,6 +17,12 @@ std::uint8_t addByte(std::uint8_t value, int amount) {
   return static_cast<std::uint8_t>(std::min(255, value + amount));
 }
 
+// Period p of the day has room bits set.
+void widenRoomRange(DayBlock& day, int p) {
+  if (day.roomEnd == 0 || p < day.roomBegin) day.roomBegin = static_cast<std::uint8_t>(p);
+  if (p + 1 > day.roomEnd) day.roomEnd = static_cast<std::uint8_t>(p + 1);
+}
+
 }  // namespace
 
 PlacementEngine::PlacementEngine(Project& project)
@@ -175,7 +181,7 @@ void PlacementEngine::findCandidates(int l) {
             schoolClass.earliestCandidatePeriod, static_cast<std::uint8_t>(p));
       }
     }
-    if (std::any_of(std::begin(day.slots), std::end(day.slots),
+    if (std::any_of(std::begin(day.periodSlots), std::end(day.periodSlots),
                     [](const SlotRecord& s) { return s.candidate != 0; })) {
       day.open = 1;
       ++lesson.openDays;
@@ -196,6 +202,7 @@ void PlacementEngine::markRooms(int l, int d, int p, int kind, int block) {
       shares.freeTotal() += 1.0;
       lesson.slot(d, p).roomScored |= static_cast<std::uint8_t>(1 << block);
       lesson.slot(d, p).roomTotalsSet |= static_cast<std::uint8_t>(1 << block);
+      widenRoomRange(lesson.day(d), p);
       // A double period also reserves the room at the next period.
       if (kind == kKindDouble) {
         RoomShares next = records_.roomShares.at(l, list, d, p + 1, W);
@@ -203,6 +210,7 @@ void PlacementEngine::markRooms(int l, int d, int p, int kind, int block) {
         next.freeTotal() += 1.0;
         lesson.slot(d, p + 1).roomScored |= 1 << W;
         lesson.slot(d, p + 1).roomTotalsSet |= 1 << W;
+        widenRoomRange(lesson.day(d), p + 1);
       }
     }
   }

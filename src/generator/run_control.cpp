@@ -7,7 +7,7 @@
 namespace jadvalon {
 
 RunControl::RunControl(Project& project)
-    : project_(project), construction_(project), phases_{&construction_} {}
+    : project_(project), construction_(project), search_(project), phases_{&construction_} {}
 
 void RunControl::setPlacementSink(PlacementSink sink) {
   sink_ = std::move(sink);
@@ -33,6 +33,11 @@ void RunControl::start(const GeneratorOptions& options) {
   end_ = RunEnd::Finished;
   startTime_ = std::chrono::steady_clock::now();
   options_ = options;
+  phases_.clear();
+  // Repair keeps the placements as the reference and completes them itself: a construction run
+  // would add placements that the reference never had.
+  if (!options.search.enabled || !options.search.repair) phases_.push_back(&construction_);
+  if (options.search.enabled) phases_.push_back(&search_);
   phase_ = 0;
   phases_[phase_]->prepare(options);
   running_ = true;

@@ -1,6 +1,7 @@
 // A run of the generator: started with the user's options, it drives its phases one step at a
 // time (the desktop program calls step() from its timer), or runs them back to back to the end.
-// Today a run has one phase, the construction run.
+// A run has the construction run and, when the options ask for it, the search after it (in
+// repair mode the search alone).
 #pragma once
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include "generator/construction_phase.h"
 #include "generator/generator_options.h"
 #include "generator/run_phase.h"
+#include "generator/search_phase.h"
 #include "model/project.h"
 
 namespace jadvalon {
@@ -51,10 +53,14 @@ class RunControl {
   // The construction phase's engine, for tests that look inside a run.
   PlacementEngine& engine() { return construction_.engine(); }
   const PlacementEngine& engine() const { return construction_.engine(); }
+  // The search phase: its progress, its stop, and (once applied) its result.
+  SearchPhase& search() { return search_; }
+  const SearchPhase& search() const { return search_; }
 
  private:
   Project& project_;
   ConstructionPhase construction_;
+  SearchPhase search_;
   std::vector<RunPhase*> phases_;
   std::size_t phase_ = 0;
   GeneratorOptions options_;

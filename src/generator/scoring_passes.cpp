@@ -458,16 +458,28 @@ double ScoringPasses::dayCap(int t, int d) const {
 void ScoringPasses::addRoomDemand(int lessonSlot, TDarsImkon& lesson) {
   const bool doubles = lesson.placesDoubles();
   const int lists = lesson.twoGroups ? 2 : 1;
+  const RoomList* roomLists[2] = {&lesson.rooms1, &lesson.rooms2};
+  const RoomShareTable::ListShares listShares[2] = {
+      records_.roomShares.of(lessonSlot, 1),
+      records_.roomShares.of(lessonSlot, lists == 2 ? 2 : 1)};
   for (int d = 1; d <= kDays; ++d) {
     DayBlock& day = lesson.day(d);
     if (!day.open) continue;
-    for (int p = day.candidateBegin; p < day.candidateEnd; ++p) {
+    // Only slots that are candidates and have room bits take part.
+    const int from = std::max(day.candidateBegin, day.roomBegin);
+    const int to = std::min(day.candidateEnd, day.roomEnd);
+    for (int p = from; p < to; ++p) {
       SlotRecord& slot = day.slot(p);
       if (!slot.candidate || slot.roomScored == 0) continue;
-      for (int l = 1; l <= lists; ++l) {
-        const RoomList& rooms = l == 1 ? lesson.rooms1 : lesson.rooms2;
+      // A double period asks for the same room at the next period too. The room scores of the
+      // next period belong to the double starting there and are scaled by that slot alone:
+      // scaling them here as well would shrink them twice in every iteration, until a pair
+      // lesson with rooms could never win a slot.
+      const bool nextToo = doubles && p < kPeriods;
+      for (int l = 0; l < lists; ++l) {
+        const RoomList& rooms = *roomLists[l];
         if (rooms.count == 0) continue;
-        const RoomShareTable::SlotShares shares = records_.roomShares.slot(lessonSlot, l, d, p);
+        const RoomShareTable::SlotShares shares = listShares[l].slot(d, p);
         const RoomShares whole = shares.block(W);
         const RoomShares halves[3] = {whole, shares.block(kHalf1Block), shares.block(kHalf2Block)};
         if (lesson.wholeHalfUnits > 0 && (slot.roomScored & (1 << W))) {
@@ -476,15 +488,11 @@ void ScoringPasses::addRoomDemand(int lessonSlot, TDarsImkon& lesson) {
           if (e > 0) {
             const double q = slot.score[W] / e;
             for (int i = 0; i < rooms.count; ++i) {
-              TXonaTalab& room = records_.rooms[rooms.rooms[i]];
+              double(*demand)[3] = records_.rooms[rooms.rooms[i]].demand[d - 1];
               const double share = whole.score(i) * q;
               whole.score(i) = share;
-              room.demandAt(d, p)[W] += share;
-              // A double period asks for the same room at the next period too. The room
-              // scores of the next period belong to the double starting there and are scaled
-              // by that slot alone: scaling them here as well would shrink them twice in every
-              // iteration, until a pair lesson with rooms could never win a slot.
-              if (doubles && p < kPeriods) room.demandAt(d, p + 1)[W] += share;
+              demand[p - 1][W] += share;
+              if (nextToo) demand[p][W] += share;
             }
           }
         }
@@ -521,8 +529,9 @@ void ScoringPasses::roomPass() {
 
 void ScoringPasses::roomPassLesson(int lessonSlot, TDarsImkon& lesson) {
   const bool doubles = lesson.placesDoubles();
-  const int lists = lesson.twoGroups ? 2 : 1;
-  RoomShareTable& table = records_.roomShares;
+  const bool two = lesson.twoGroups != 0;
+  const RoomShareTable::ListShares list1 = records_.roomShares.of(lessonSlot, 1);
+  const RoomShareTable::ListShares list2 = records_.roomShares.of(lessonSlot, two ? 2 : 1);
   // What a list can still give the whole slot: the smaller half plus the whole.
   auto wholeCapacity = [](const RoomShareTable::SlotShares& shares) {
     return std::min(shares.block(kHalf1Block).freeTotal(), shares.block(kHalf2Block).freeTotal()) +
@@ -531,27 +540,24 @@ void ScoringPasses::roomPassLesson(int lessonSlot, TDarsImkon& lesson) {
   for (int d = 1; d <= kDays; ++d) {
     DayBlock& day = lesson.day(d);
     if (!day.open) continue;
-    const int last = records_.lastPeriod(d);
-    for (int p = 1; p <= last; ++p) {
+    // Outside the room range no slot has room scores or totals to recompute.
+    const int last = std::min<int>(records_.lastPeriod(d), day.roomEnd - 1);
+    for (int p = day.roomBegin; p <= last; ++p) {
       SlotRecord& slot = day.slot(p);
       // Totals already 0 and scores all 0: recomputing would give 0 again.
       if ((slot.roomScored | slot.roomTotalsSet) == 0) continue;
-      const RoomShareTable::SlotShares here[2] = {
-          table.slot(lessonSlot, 1, d, p),
-          lists == 2 ? table.slot(lessonSlot, 2, d, p) : table.slot(lessonSlot, 1, d, p)};
+      const RoomShareTable::SlotShares here[2] = {list1.slot(d, p), list2.slot(d, p)};
       recomputeFreeRooms(lesson.rooms1, here[0], slot.roomScored, d, p);
-      if (lists == 2) recomputeFreeRooms(lesson.rooms2, here[1], slot.roomScored, d, p);
+      if (two) recomputeFreeRooms(lesson.rooms2, here[1], slot.roomScored, d, p);
       slot.roomTotalsSet = slot.roomScored;
       if (!(slot.candidate && lesson.wholeHalfUnits > 0 && slot.score[W] > 0)) continue;
 
       double c1 = wholeCapacity(here[0]);
-      if (doubles && p < kPeriods)
-        c1 = std::min(c1, wholeCapacity(table.slot(lessonSlot, 1, d, p + 1)));
+      if (doubles && p < kPeriods) c1 = std::min(c1, wholeCapacity(list1.slot(d, p + 1)));
       double c2 = 0.0;
-      if (lesson.twoGroups) {
+      if (two) {
         c2 = wholeCapacity(here[1]);
-        if (doubles && p < kPeriods)
-          c2 = std::min(c2, wholeCapacity(table.slot(lessonSlot, 2, d, p + 1)));
+        if (doubles && p < kPeriods) c2 = std::min(c2, wholeCapacity(list2.slot(d, p + 1)));
       }
       slot.score[W] = fromRoomCapacity(lesson, c1, c2, slot.score[W]);
 
@@ -559,7 +565,7 @@ void ScoringPasses::roomPassLesson(int lessonSlot, TDarsImkon& lesson) {
         for (int h = 1; h <= 2; ++h) {
           const double b1 = here[0].block(W).freeTotal() + here[0].block(h).freeTotal();
           double b2 = 0.0;
-          if (lesson.twoGroups) b2 = here[1].block(W).freeTotal() + here[1].block(h).freeTotal();
+          if (two) b2 = here[1].block(W).freeTotal() + here[1].block(h).freeTotal();
           slot.score[h] = fromRoomCapacity(lesson, b1, b2, slot.score[h]);
         }
       }
@@ -570,20 +576,26 @@ void ScoringPasses::roomPassLesson(int lessonSlot, TDarsImkon& lesson) {
 void ScoringPasses::recomputeFreeRooms(const RoomList& rooms,
                                        const RoomShareTable::SlotShares& shares,
                                        std::uint8_t scored, int d, int p) {
-  for (int b = 0; b < 3; ++b) {
-    const RoomShares block = shares.block(b);
+  // Only the blocks the table keeps can hold scores; the others read as zeros and stay so.
+  const int count = rooms.count;
+  if (shares.blocks == 0 || count == 0) return;
+  // The demands on the list's rooms at (d, p), looked up once for the three blocks.
+  const double* demands[kMaxRoomsPerList];
+  for (int i = 0; i < count; ++i) demands[i] = records_.rooms[rooms.rooms[i]].demand[d - 1][p - 1];
+  double* values = shares.data;  // per block: the free total, then the room scores
+  for (int b = 0; b < shares.blocks; ++b, values += 1 + count) {
     double total = 0.0;
     // A block whose room scores are all 0 has a total of 0.
     if (scored & (1 << b)) {
-      for (int i = 0; i < rooms.count; ++i) {
-        const double* demand = records_.rooms[rooms.rooms[i]].demand[d - 1][p - 1];
+      for (int i = 0; i < count; ++i) {
+        const double* demand = demands[i];
         const double r = b == W ? std::max(demand[kHalf1Block], demand[kHalf2Block]) + demand[W]
                                 : demand[W] + demand[b];
-        if (r > 1) block.score(i) = block.score(i) / r;
-        total += block.score(i);
+        if (r > 1) values[1 + i] = values[1 + i] / r;
+        total += values[1 + i];
       }
     }
-    if (b < shares.blocks) block.freeTotal() = total;
+    values[0] = total;
   }
 }
 

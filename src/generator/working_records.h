@@ -44,11 +44,17 @@ struct DayBlock {
   // are none). Outside them every score is 0, so the passes need not look there.
   std::uint8_t candidateBegin;
   std::uint8_t candidateEnd;
+  // Room bits (SlotRecord::roomScored, roomTotalsSet) are set only in periods roomBegin ..
+  // roomEnd - 1 (both 0 when nowhere). They are set at the preparation and only ever cleared,
+  // so the room pass need not look elsewhere.
+  std::uint8_t roomBegin;
+  std::uint8_t roomEnd;
   double dayMass;  // sum of all the lesson's scores of this day
-  SlotRecord slots[kPeriods];
+  // Not named "slots": the desktop program includes this with Qt, which keeps that word.
+  SlotRecord periodSlots[kPeriods];
 
-  SlotRecord& slot(int period) { return slots[period - 1]; }
-  const SlotRecord& slot(int period) const { return slots[period - 1]; }
+  SlotRecord& slot(int period) { return periodSlots[period - 1]; }
+  const SlotRecord& slot(int period) const { return periodSlots[period - 1]; }
 };
 
 // Room indices of one candidate list of a lesson, in list order.
@@ -85,8 +91,8 @@ struct TDarsImkon {
 
   DayBlock& day(int d) { return days[d - 1]; }
   const DayBlock& day(int d) const { return days[d - 1]; }
-  SlotRecord& slot(int d, int p) { return days[d - 1].slots[p - 1]; }
-  const SlotRecord& slot(int d, int p) const { return days[d - 1].slots[p - 1]; }
+  SlotRecord& slot(int d, int p) { return days[d - 1].periodSlots[p - 1]; }
+  const SlotRecord& slot(int d, int p) const { return days[d - 1].periodSlots[p - 1]; }
 
   // A pair lesson places its whole half-units as double periods while at least two whole
   // periods are left; with one whole period left it gets single periods, so that a double
@@ -160,11 +166,24 @@ class RoomShareTable {
 
     RoomShares block(int b) const { return {b < blocks ? data + b * (1 + count) : zeros, count}; }
   };
-  SlotShares slot(int lesson, int list, int d, int p) {
+  SlotShares slot(int lesson, int list, int d, int p) { return of(lesson, list).slot(d, p); }
+
+  // Every slot of one list of one lesson: the room passes look the layout up once per lesson.
+  struct ListShares {
+    double* data;
+    int count;
+    int blocks;
+    double* zeros;
+
+    SlotShares slot(int d, int p) const {
+      const std::size_t slotIndex = static_cast<std::size_t>((d - 1) * kPeriods + (p - 1));
+      return {data + slotIndex * static_cast<std::size_t>(blocks * (1 + count)), count, blocks,
+              zeros};
+    }
+  };
+  ListShares of(int lesson, int list) {
     const Layout& layout = layouts_[lesson][list - 1];
-    const std::size_t slotIndex = static_cast<std::size_t>((d - 1) * kPeriods + (p - 1));
-    return {values_.data() + layout.offset + slotIndex * layout.blocks * (1 + layout.count),
-            layout.count, layout.blocks, zeros_.data()};
+    return {values_.data() + layout.offset, layout.count, layout.blocks, zeros_.data()};
   }
   RoomShares at(int lesson, int list, int d, int p, int block) {
     return slot(lesson, list, d, p).block(block);

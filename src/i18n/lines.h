@@ -531,6 +531,12 @@ inline constexpr int kUndoSnapshotNotSaved = 791;
 // Program's own addition: a file whose records shared ids was read and mended; the names of the
 // records that got new ids follow on the next line.
 inline constexpr int kIdsMended = 679;
+// Program's own addition: board, the lesson palette of the selected class or teacher would hold
+// more than 500 lessons; the ones beyond are not offered.
+inline constexpr int kPaletteFull = 680;
+// Program's own addition: generator progress window, the button that ends the run and keeps what
+// is placed.
+inline constexpr int kGeneratorStop = 681;
 
 // The shell: files, archive, recovery, languages and the start page.
 // Program's own addition: the project was saved but its archive copy was not; ": ", the reason
@@ -585,6 +591,37 @@ inline constexpr int kAutoTeacherName = 586;
 // it fits the short name's 10 characters.
 inline constexpr int kAutoTeacherShortName = 587;
 
+// The search that completes and improves a timetable. Program's own additions; "%1", "%2" ...
+// stand for names, hours and counts, so that each language puts them where they belong.
+// Checks before the search: %1 the teacher, class, lesson or rooms, %2 what is needed, %3 what
+// there is room for (hours, or double periods), %4 a list of lessons where one is named.
+inline constexpr int kFindingTeacherCapacity = 588;  // %1 teacher, %2 hours, %3 hours
+inline constexpr int kFindingClassCapacity = 589;    // %1 class, %2 hours, %3 hours
+inline constexpr int kFindingClassFull = 590;        // %1 class, %2 hours
+inline constexpr int kFindingLessonStarts = 591;     // %1 lesson, %2 hours, %3 hours
+inline constexpr int kFindingDoublePacking = 592;    // %1 lesson, class or teacher, %2, %3 doubles
+inline constexpr int kFindingSplitGroups = 593;      // %1 lesson, %2 hours, %3 hours
+inline constexpr int kFindingMatching = 594;         // %1 teacher or class, %2, %3 hours, %4
+inline constexpr int kFindingRooms = 595;            // %1 rooms, %2 hours, %3 hours, %4 lessons
+inline constexpr int kFindingDailyMaximum = 596;     // %1 teacher, %2 lessons a day, %3 lessons
+inline constexpr int kFindingOddHalves = 597;        // %1 class, %2 half-hour lessons
+inline constexpr int kFindingForcedGap = 598;        // %1 teacher, %2 day, %3 hours
+inline constexpr int kFindingsNone = 599;            // every check passed
+// Placements the search took off before it began: %1 the lesson, %2 the day, %3 the period.
+inline constexpr int kDroppedClash = 600;
+inline constexpr int kDroppedUnavailable = 601;
+inline constexpr int kDroppedDailyMaximum = 602;
+inline constexpr int kDroppedNoRoom = 603;
+inline constexpr int kDroppedOverLoad = 604;
+// Repair: %1 the lesson moved from day %2, period %3 to day %4, period %5.
+inline constexpr int kRepairMoved = 605;
+// Repair: %1 the lesson on day %2, period %3 could not be placed again.
+inline constexpr int kRepairTakenOff = 606;
+// A finding's text %1 marked as an error, a warning or a note.
+inline constexpr int kFindingError = 607;
+inline constexpr int kFindingWarning = 608;
+inline constexpr int kFindingNote = 609;
+
 // Lines the program added beyond the ones it was first written with come from the free blocks
 // of the catalogue (571-609, 679-694, 789, 791-800), never beyond 800. Which feature took which:
 //
@@ -596,8 +633,11 @@ inline constexpr int kAutoTeacherShortName = 587;
 //   |         | recovery copy, project open elsewhere, language     |
 //   |         | fallback, recent projects, save to a new file       |
 //   | 679     | records that shared an id were given their own      |
+//   | 680-681 | board: palette beyond 500 lessons, generator stop   |
 //   | 791     | undo snapshot not written (document undo history)   |
 //   | 584-587 | report title; numbered names of the automatic fill  |
+//   | 588-609 | search: checks before it, placements it took off,   |
+//   |         | repair moves, error / warning / note marks          |
 
 // Every line named above, blocks expanded: each must have a text in every language file.
 inline constexpr int kAllCatalogueLines[] = {
@@ -621,13 +661,14 @@ inline constexpr int kAllCatalogueLines[] = {
     507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521, 522, 523, 524, 525,
     526, 527, 528, 529, 530, 531, 532, 533, 534, 535, 536, 537, 541, 542, 543, 544, 545, 546, 547,
     548, 549, 550, 551, 552, 553, 554, 555, 556, 557, 558, 559, 560, 564, 565, 566, 568, 569, 570,
-    571, 572, 573, 574, 575, 576, 577, 578, 579, 580, 581, 582, 583, 584, 585, 586, 587, 610, 611,
-    612, 613, 614, 615, 616, 617, 618, 619, 620, 621, 622, 623, 624, 625, 626, 627, 628, 629, 630,
-    631, 632, 633, 634, 635, 636, 637, 638, 639, 640, 641, 642, 643, 649, 650, 653, 655, 664, 666,
-    672, 673, 674, 675, 676, 677, 678, 679, 695, 701, 702, 703, 704, 705, 706, 707, 708, 709, 710,
-    711, 712, 713, 714, 721, 722, 723, 724, 725, 726, 727, 728, 729, 730, 731, 732, 733, 734, 735,
-    736, 737, 751, 752, 753, 757, 758, 759, 760, 761, 771, 772, 773, 774, 775, 776, 777, 778, 779,
-    780, 781, 782, 783, 784, 785, 786, 787, 788, 790, 791,
+    571, 572, 573, 574, 575, 576, 577, 578, 579, 580, 581, 582, 583, 584, 585, 586, 587, 588, 589,
+    590, 591, 592, 593, 594, 595, 596, 597, 598, 599, 600, 601, 602, 603, 604, 605, 606, 607, 608,
+    609, 610, 611, 612, 613, 614, 615, 616, 617, 618, 619, 620, 621, 622, 623, 624, 625, 626, 627,
+    628, 629, 630, 631, 632, 633, 634, 635, 636, 637, 638, 639, 640, 641, 642, 643, 649, 650, 653,
+    655, 664, 666, 672, 673, 674, 675, 676, 677, 678, 679, 680, 681, 695, 701, 702, 703, 704, 705,
+    706, 707, 708, 709, 710, 711, 712, 713, 714, 721, 722, 723, 724, 725, 726, 727, 728, 729, 730,
+    731, 732, 733, 734, 735, 736, 737, 751, 752, 753, 757, 758, 759, 760, 761, 771, 772, 773, 774,
+    775, 776, 777, 778, 779, 780, 781, 782, 783, 784, 785, 786, 787, 788, 790, 791,
 };
 
 // Pieces of joined texts: the program glues each of these to names, numbers or other lines of

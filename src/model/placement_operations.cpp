@@ -2,6 +2,7 @@
 // step placement by placement.
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "i18n/lines.h"
 #include "model/project.h"
@@ -49,13 +50,40 @@ void Project::deletePlacement(int number) {
 }
 
 void Project::changePlacement(int number, const TJoy& placement) {
-  if (number < 1 || number > image_->placementCount) return;
-  TJoy& current = image_->placements[number];
-  if (std::memcmp(&current, &placement, sizeof(TJoy)) == 0) return;
-  const TJoy before = current;
-  current = placement;
-  if (!occupancyStale_) occupancy_.move(*image_, ids_, number);
-  finish(change::PlacementsChanged{{{number, before}}});
+  changePlacements({{number, placement}});
+}
+
+void Project::changePlacements(const std::vector<std::pair<int, TJoy>>& changes) {
+  change::PlacementsChanged changed;
+  for (const auto& [number, placement] : changes) {
+    if (number < 1 || number > image_->placementCount) continue;
+    TJoy& current = image_->placements[number];
+    if (std::memcmp(&current, &placement, sizeof(TJoy)) == 0) continue;
+    changed.changes.push_back({number, current});
+    current = placement;
+    if (!occupancyStale_) occupancy_.move(*image_, ids_, number);
+  }
+  if (!changed.changes.empty()) finish(changed);
+}
+
+bool Project::setLocked(const std::vector<int>& numbers, bool locked) {
+  const std::uint8_t flag = locked ? 1 : 0;
+  std::vector<std::pair<int, TJoy>> changes;
+  for (const int n : numbers) {
+    if (n < 1 || n > image_->placementCount || image_->placements[n].locked == flag) continue;
+    TJoy placement = image_->placements[n];
+    placement.locked = flag;
+    changes.emplace_back(n, placement);
+  }
+  changePlacements(changes);
+  return !changes.empty();
+}
+
+void Project::deletePlacements(const std::vector<int>& numbers) {
+  change::PlacementsRemoved removed;
+  for (const int n : numbers)
+    if (n >= 1 && n <= image_->placementCount) removed.removals.push_back(removePlacement(n));
+  if (!removed.removals.empty()) finish(removed);
 }
 
 void Project::clearUnlockedPlacements() {
@@ -66,16 +94,30 @@ void Project::clearUnlockedPlacements() {
   if (!removed.removals.empty()) finish(removed);
 }
 
-bool Project::replacePlacements(std::span<const TJoy> placements) {
-  if (placements.size() > static_cast<std::size_t>(kMaxPlacements)) return false;
+void Project::putPlacements(std::span<const TJoy> placements, bool modifies) {
   TLoyiha& img = *image_;
   const int previous = img.placementCount;
   img.placementCount = static_cast<std::uint16_t>(placements.size());
   for (int n = 1; n <= img.placementCount; ++n) img.placements[n] = placements[n - 1];
   for (int n = img.placementCount + 1; n <= previous; ++n) img.placements[n] = img.placements[0];
   invalidateOccupancy();
+  finish(change::PlacementsReplaced{previous}, modifies);
+}
+
+bool Project::replacePlacements(std::span<const TJoy> placements) {
+  if (placements.size() > static_cast<std::size_t>(kMaxPlacements)) return false;
   // Restoring a state of the board is not an edit of the project.
-  finish(change::PlacementsReplaced{previous}, /*modifies=*/false);
+  putPlacements(placements, /*modifies=*/false);
+  return true;
+}
+
+bool Project::replaceUnlockedPlacements(std::span<const TJoy> unlocked) {
+  std::vector<TJoy> list;
+  for (int n = 1; n <= image_->placementCount; ++n)
+    if (image_->placements[n].locked != 0) list.push_back(image_->placements[n]);
+  if (list.size() + unlocked.size() > static_cast<std::size_t>(kMaxPlacements)) return false;
+  list.insert(list.end(), unlocked.begin(), unlocked.end());
+  putPlacements(list, /*modifies=*/true);
   return true;
 }
 

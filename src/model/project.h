@@ -166,11 +166,24 @@ class Project {
   void deletePlacement(int number);
   // Puts new contents into placement n (moved, rooms changed, locked or unlocked).
   void changePlacement(int number, const TJoy& placement);
+  // Several placements at once (a room given to one and taken from another, a lock over a
+  // whole class), told as one event; entries that would not change are left out of it.
+  void changePlacements(const std::vector<std::pair<int, TJoy>>& changes);
+  // Locks or unlocks the placements; one event for those whose flag changed. True when any did.
+  bool setLocked(const std::vector<int>& numbers, bool locked);
+  // Deletes the placements in the order given (highest number first keeps every number still to
+  // be deleted where it is), told as one event.
+  void deletePlacements(const std::vector<int>& numbers);
   // Removes every placement whose locked flag is 0.
   void clearUnlockedPlacements();
   // Puts a stored list of placements in place of the current one (undo and redo); the modified
   // flag stays as it is. False, and nothing changes, when the list is longer than the table.
   bool replacePlacements(std::span<const TJoy> placements);
+  // What a search found, as one change: every locked placement stays (in its order, at the
+  // head of the list) and `unlocked` takes the place of all unlocked ones. One event, and the
+  // project is modified; the board takes one undo snapshot after it. False, and nothing
+  // changes, when the two together do not fit the table.
+  bool replaceUnlockedPlacements(std::span<const TJoy> unlocked);
 
   // --- Substitutions ---
 
@@ -215,6 +228,7 @@ class Project {
                           change::RecordsRemoved& removed);
   int deleteSubstitutionsWhere(const std::function<bool(const TAlmashtirish&)>& matches);
   change::PlacementRemoval removePlacement(int number);
+  void putPlacements(std::span<const TJoy> placements, bool modifies);
   void removeSubstitution(int number);
   bool renumberIfNeeded(Table table);
   void renumber(Table table);

@@ -348,7 +348,7 @@ class FileCommandsTest : public QObject {
     QCOMPARE(shell.app->project.displayName(), std::string("birinchi.jdn"));
   }
 
-  void exampleOpensUntitledOnTheSchoolTabAndSaveAsksForAName() {
+  void exampleOpensUntitledOnTheBoardAndSaveAsksForAName() {
     Shell shell;
     shell.dialogs.answerNext([](QDialog& dialog) {
       auto* list = dialog.findChild<QListWidget*>(QStringLiteral("exampleList"));
@@ -359,8 +359,8 @@ class FileCommandsTest : public QObject {
     QCOMPARE(shell.app->project.displayName(), std::string(ProgramHome::kExampleName));
     QVERIFY(shell.app->project.path().empty());
     QVERIFY(!shell.window->isWelcomeShown());
-    // A new user sees whose school it is first.
-    QCOMPARE(shell.window->mainTabs().currentIndex(), TFbosh::kSchoolTab);
+    // An example is opened to see its timetable.
+    QCOMPARE(shell.window->mainTabs().currentIndex(), TFbosh::kTimetableTab);
     shell.files->saveAnswer.clear();
     shell.window->fileCommands().requestSave();
     Shell::serveQueued();

@@ -158,24 +158,28 @@ class MainWindowTest : public QObject {
     Shell shell;
     Project& project = shell.app->project;
     FileCommands& commands = shell.window->fileCommands();
-    // An example lands on the school tab; the board takes its first snapshot when entered.
+    // An example lands on the board, which takes its first snapshot as it is entered.
     QVERIFY(commands.openExample(QString::fromLatin1(ProgramHome::kExampleName)));
-    QCOMPARE(shell.window->mainTabs().currentIndex(), TFbosh::kSchoolTab);
-    QCOMPARE(project.undoHistory().counter(), 0);
-    shell.window->mainTabs().setCurrentIndex(TFbosh::kTimetableTab);
+    QCOMPARE(shell.window->mainTabs().currentIndex(), TFbosh::kTimetableTab);
     QCOMPARE(project.undoHistory().counter(), 1);
     QVERIFY(!project.canUndo());
     project.takeSnapshot();  // as the board does after a change
     QVERIFY(project.canUndo());
-    // The second example leaves the board for the school tab: its history ends there.
+    // The second example arrives on the board again: the old history ends, the new one has
+    // exactly its first snapshot.
     QVERIFY(commands.openExample(QString::fromLatin1(ProgramHome::kExampleName)));
-    QCOMPARE(project.undoHistory().counter(), 0);
-    shell.window->mainTabs().setCurrentIndex(TFbosh::kTimetableTab);
+    QCOMPARE(shell.window->mainTabs().currentIndex(), TFbosh::kTimetableTab);
     QCOMPARE(project.undoHistory().counter(), 1);
     QCOMPARE(project.undoHistory().position(), 1);
     QVERIFY(!project.canUndo());
     QVERIFY(std::filesystem::exists(snapshotFile(shell.home, 1)));
     QVERIFY(!std::filesystem::exists(snapshotFile(shell.home, 2)));
+    // Leaving the board ends the history; coming back starts it again with one snapshot.
+    shell.window->mainTabs().setCurrentIndex(TFbosh::kSchoolTab);
+    QCOMPARE(project.undoHistory().counter(), 0);
+    shell.window->mainTabs().setCurrentIndex(TFbosh::kTimetableTab);
+    QCOMPARE(project.undoHistory().counter(), 1);
+    QVERIFY(!project.canUndo());
   }
 
   void saveAsEndsTheHistoryAndSaveKeepsIt() {

@@ -61,6 +61,13 @@ class DialogDriver : public QObject {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr || dialog == last_) return;
     last_ = dialog;
+    // A dialog made once and shown again (the generator's options) asks again once closed.
+    connect(
+        dialog, &QDialog::finished, this,
+        [this, dialog] {
+          if (last_ == dialog) last_ = nullptr;
+        },
+        Qt::SingleShotConnection);
     Seen dialogSeen{dialog->objectName(), {}};
     if (auto* common = qobject_cast<CommonDialog*>(dialog)) {
       dialogSeen.text = common->text();

@@ -233,6 +233,19 @@ TEST(ChangeEvents, EachOperationSendsExactlyItsEvent) {
          s.t.project.changePlacement(1, p);
        },
        {"placements changed 1 was p1", "modified 1"}},
+      {"delete several placements: one event",
+       [](School& s) {
+         s.t.project.deletePlacements({4, 2});
+       },
+       {"placements removed 4<0,2<3", "modified 1"}},
+      {"lock placements: only what changes",
+       [](School& s) {
+         EXPECT_TRUE(s.t.project.setLocked({1, 4}, true));
+       },
+       {"placements changed 1 was p1", "modified 1"}},
+      {"lock what is locked",
+       [](School& s) { EXPECT_FALSE(s.t.project.setLocked({4}, true)); },
+       {}},
       {"clear the unlocked placements",
        [](School& s) { s.t.project.clearUnlockedPlacements(); },
        {"placements removed 3<4,2<3,1<2", "modified 1"}},

@@ -1,0 +1,23 @@
+// The parts of the board's grids around the tiles, shared by `dr` and `dre`: the highlight
+// frame of a hovered header or label, their gradient bands, and the grid lines.
+#pragma once
+
+#include <QColor>
+#include <QRect>
+
+class QPainter;
+
+namespace jadvalon {
+
+// A 2-pixel frame in the highlight colour; filled too unless a lesson is in hand. Returns the
+// cell's fill afterwards.
+QColor paintHoverFrame(QPainter& painter, const QRect& cell, const QColor& highlight,
+                       const QColor& fill, bool filled);
+// Eight lines at the top of a header, line i (1..8) at top + 8 - i in the fill lightened 9 * i.
+void paintTopBand(QPainter& painter, const QRect& cell, const QColor& fill);
+// The same band as eight columns at the left edge of a row label.
+void paintLeftBand(QPainter& painter, const QRect& cell, const QColor& fill);
+// A 1-pixel line on the right edge, and a line `bottom` pixels thick (0: none) along the bottom.
+void paintCellLines(QPainter& painter, const QRect& cell, const QColor& colour, int bottom);
+
+}  // namespace jadvalon

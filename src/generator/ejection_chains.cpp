@@ -1,0 +1,229 @@
+// Ejection chains over units, with rollback through the state's change log.
+#include "generator/ejection_chains.h"
+
+#include <algorithm>
+
+namespace jadvalon {
+
+namespace {
+
+constexpr int kMaxPositions = kDays * kPeriods * 2;
+// Below this depth every start is tried; deeper only the best one.
+constexpr int kFullBreadthDepth = 5;
+
+}  // namespace
+
+EjectionChains::EjectionChains(SearchState& state, SearchRandom& random)
+    : state_(state), random_(random) {
+  const int units = state.unitCount();
+  ejections_.assign(units, 0);
+  chainMark_.assign(units, 0);
+  stamp_.assign(units, 0);
+  candidates_.resize(static_cast<std::size_t>(kMaxDepth + 1) * kMaxPositions);
+  conflicts_.resize(static_cast<std::size_t>(kMaxDepth + 1) * kMaxConflicts);
+}
+
+bool EjectionChains::addConflict(int o, int* out, int& count) {
+  if (stamp_[o] == stampValue_) return true;
+  if (!state_.movable(o) || chainMark_[o] == chain_ || count >= kMaxConflicts) return false;
+  stamp_[o] = stampValue_;
+  out[count++] = o;
+  return true;
+}
+
+int EjectionChains::conflicts(int u, SearchPosition pos, int* out, std::int16_t rooms[2]) {
+  const SearchProblem& problem = state_.problem();
+  const SearchUnit& unit = problem.units()[u];
+  const SearchLesson& lesson = problem.lessons()[unit.lesson];
+  const Shape shape = state_.shape(u);
+  const int periods = shapePeriods(shape);
+  const int h0 = pos.half == 2 ? 1 : 0;
+  const int h1 = pos.half == 1 ? 0 : 1;
+  ++stampValue_;
+  stamp_[u] = stampValue_;
+  int count = 0;
+  for (int i = 0; i < 3; ++i) {
+    const int res = unit.people[i];
+    if (res < 0) continue;
+    for (int p = pos.period; p < pos.period + periods; ++p)
+      for (int h = h0; h <= h1; ++h)
+        if (const int o = state_.occupant(res, pos.day, p, h);
+            o >= 0 && !addConflict(o, out, count))
+          return -1;
+  }
+  // A teacher over the daily maximum gives up the last lessons of that day.
+  const int size = shapeHalfUnits(shape);
+  for (int i = 1; i < 3; ++i) {
+    const int res = unit.people[i];
+    if (res < 0) continue;
+    int load = state_.teacherDay(res, pos.day) + size;
+    for (int k = 0; k < count; ++k) {
+      const SearchUnit& other = problem.units()[out[k]];
+      if (state_.position(out[k]).day == pos.day &&
+          (other.people[1] == res || other.people[2] == res))
+        load -= shapeHalfUnits(state_.shape(out[k]));
+    }
+    for (int p = kPeriods - 1; p >= 0 && load > problem.dayCapacity(res); --p)
+      for (int h = 0; h < 2 && load > problem.dayCapacity(res); ++h) {
+        const int o = state_.occupant(res, pos.day, p, h);
+        if (o < 0 || stamp_[o] == stampValue_) continue;
+        if (!addConflict(o, out, count)) return -1;
+        load -= shapeHalfUnits(state_.shape(o));
+      }
+    if (load > problem.dayCapacity(res)) return -1;
+  }
+  rooms[0] = rooms[1] = -1;
+  if (!problem.considerRooms()) return count;
+  const std::uint16_t cells = static_cast<std::uint16_t>(((1u << periods) - 1) << pos.period);
+  for (int g = 0; g < 2; ++g) {
+    if (lesson.roomCount[g] == 0) continue;
+    // The room of the list with the fewest units in the way that may all be lifted.
+    int best = -1;
+    int bestExtra = kMaxConflicts + 1;
+    for (int i = 0; i < lesson.roomCount[g] && bestExtra > 0; ++i) {
+      const int res = lesson.rooms[g][i];
+      if (res == rooms[0] || (problem.gridMask(res, pos.day) & cells) != cells) continue;
+      int extra = 0;
+      bool liftable = true;
+      int last = -1;
+      for (int p = pos.period; p < pos.period + periods && liftable; ++p)
+        for (int h = h0; h <= h1 && liftable; ++h) {
+          const int o = state_.occupant(res, pos.day, p, h);
+          if (o < 0 || o == last || stamp_[o] == stampValue_) continue;
+          if (!state_.movable(o) || chainMark_[o] == chain_) liftable = false;
+          last = o;
+          ++extra;
+        }
+      if (liftable && extra < bestExtra) {
+        best = res;
+        bestExtra = extra;
+      }
+    }
+    if (best < 0) return -1;
+    for (int p = pos.period; p < pos.period + periods; ++p)
+      for (int h = h0; h <= h1; ++h)
+        if (const int o = state_.occupant(best, pos.day, p, h);
+            o >= 0 && !addConflict(o, out, count))
+          return -1;
+    rooms[g] = static_cast<std::int16_t>(best);
+  }
+  return count;
+}
+
+int EjectionChains::gather(int u, int depth) {
+  Candidate* row = candidates_.data() + static_cast<std::size_t>(depth) * kMaxPositions;
+  int* lifted = conflicts_.data() + static_cast<std::size_t>(depth) * kMaxConflicts;
+  const SearchUnit& unit = state_.problem().units()[u];
+  int positions = 0;
+  const SearchPosition* starts =
+      state_.problem().positionsOf(unit.lesson, state_.shape(u), positions);
+  const std::int64_t base = state_.cost();
+  int count = 0;
+  for (int i = 0; i < positions; ++i) {
+    std::int16_t rooms[2];
+    const int n = conflicts(u, starts[i], lifted, rooms);
+    if (n < 0 || (n > 0 && depth >= maxDepth_)) continue;
+    Candidate& c = row[count++];
+    c.pos = starts[i];
+    c.weight = 0;
+    c.change = 0;
+    c.noise = random_.below(16);
+    c.order = i;
+    for (int k = 0; k < n; ++k)
+      c.weight += shapeHalfUnits(state_.shape(lifted[k])) * (1 + ejections_[lifted[k]]);
+    if (n == 0) {
+      const std::size_t mark = state_.mark();
+      state_.move(u, starts[i], rooms[0], rooms[1]);
+      c.change = state_.cost() - base;
+      state_.rollback(mark);
+    }
+  }
+  std::sort(row, row + count, [](const Candidate& a, const Candidate& b) {
+    if (a.weight != b.weight) return a.weight < b.weight;
+    if (a.change != b.change) return a.change < b.change;
+    if (a.noise != b.noise) return a.noise < b.noise;
+    return a.order < b.order;
+  });
+  return count;
+}
+
+bool EjectionChains::liftAndPlace(int u, SearchPosition pos, const int* lifted, int count,
+                                  std::int16_t rooms[2]) {
+  for (int k = 0; k < count; ++k) {
+    state_.lift(lifted[k]);
+    ++ejections_[lifted[k]];
+  }
+  if (!state_.fits(u, pos, rooms)) return false;
+  state_.move(u, pos, rooms[0], rooms[1]);
+  chainMark_[u] = chain_;
+  return true;
+}
+
+bool EjectionChains::placeAt(int u, int depth) {
+  if (++calls_ > maxCalls_ || !state_.logRoom(2 * kMaxConflicts + 8)) return false;
+  const int count = gather(u, depth);
+  const Candidate* row = candidates_.data() + static_cast<std::size_t>(depth) * kMaxPositions;
+  int* lifted = conflicts_.data() + static_cast<std::size_t>(depth) * kMaxConflicts;
+  const int tries =
+      depth < kFullBreadthDepth || (count > 0 && row[0].weight == 0) ? count : std::min(count, 1);
+  for (int i = 0; i < tries; ++i) {
+    const std::size_t mark = state_.mark();
+    std::int16_t rooms[2];
+    const int n = conflicts(u, row[i].pos, lifted, rooms);
+    if (n < 0) continue;
+    if (n == 0) {
+      if (!state_.fits(u, row[i].pos, rooms)) continue;
+      state_.move(u, row[i].pos, rooms[0], rooms[1]);
+      chainMark_[u] = chain_;
+      return true;
+    }
+    bool ok = liftAndPlace(u, row[i].pos, lifted, n, rooms);
+    for (int k = 0; ok && k < n; ++k) ok = placeAt(lifted[k], depth + 1);
+    if (ok) return true;
+    state_.rollback(mark);
+    if (calls_ > maxCalls_) return false;
+  }
+  return false;
+}
+
+bool EjectionChains::place(int u, int maxDepth, int maxCalls) {
+  ++chain_;
+  maxDepth_ = std::min(maxDepth, kMaxDepth);
+  maxCalls_ = maxCalls;
+  calls_ = 0;
+  const std::size_t mark = state_.mark();
+  if (placeAt(u, 0)) return true;
+  state_.rollback(mark);
+  return false;
+}
+
+bool EjectionChains::placeAtWithEjection(int u, SearchPosition pos, int maxEjected, int maxDepth,
+                                         int maxCalls) {
+  ++chain_;
+  maxDepth_ = std::min(maxDepth, kMaxDepth);
+  maxCalls_ = maxCalls;
+  calls_ = 0;
+  chainMark_[u] = chain_;
+  int* lifted = conflicts_.data();
+  std::int16_t rooms[2];
+  const int n = conflicts(u, pos, lifted, rooms);
+  if (n < 0 || n > maxEjected) return false;
+  if (!liftAndPlace(u, pos, lifted, n, rooms)) return false;
+  for (int k = 0; k < n; ++k)
+    if (!placeAt(lifted[k], 1)) return false;
+  return true;
+}
+
+int EjectionChains::force(int u, int* lifted) {
+  ++chain_;
+  maxDepth_ = 1;
+  const int count = gather(u, 0);
+  if (count == 0) return -1;
+  const Candidate& best = candidates_[0];
+  std::int16_t rooms[2];
+  const int n = conflicts(u, best.pos, lifted, rooms);
+  if (n < 0 || !liftAndPlace(u, best.pos, lifted, n, rooms)) return -1;
+  return n;
+}
+
+}  // namespace jadvalon

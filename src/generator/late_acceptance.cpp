@@ -1,0 +1,291 @@
+// Late acceptance over relocations, same-class swaps, gap-filling moves, short ejection chains
+// and room changes.
+#include "generator/late_acceptance.h"
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <cstdlib>
+
+namespace jadvalon {
+
+namespace {
+
+// The n-th set bit of a mask (n counted from 0).
+int nthBit(std::uint32_t mask, int n) {
+  for (int i = 0; i < n; ++i) mask &= mask - 1;
+  return std::countr_zero(mask);
+}
+
+}  // namespace
+
+LateAcceptance::LateAcceptance(SearchState& state, EjectionChains& chains, SearchRandom& random)
+    : state_(state), chains_(chains), random_(random) {
+  for (int u = 0; u < state.unitCount(); ++u)
+    if (state.movable(u) && state.problem().units()[u].lesson >= 0) movable_.push_back(u);
+  // Sized here, so that the run itself allocates nothing.
+  history_.resize(kMaxHistory);
+  state.save(best_);
+}
+
+bool LateAcceptance::repairCapKept() const {
+  const SearchOptions& options = state_.problem().options();
+  return !options.repair || options.maxMoves < 0 ||
+         state_.parts().movedPlacements <= options.maxMoves;
+}
+
+int LateAcceptance::randomPlacedUnit() {
+  if (movable_.empty()) return -1;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const int u = movable_[random_.below(static_cast<int>(movable_.size()))];
+    if (state_.position(u).placed()) return u;
+  }
+  return -1;
+}
+
+bool LateAcceptance::windowSwap(int u, SearchPosition to) {
+  const SearchPosition from = state_.position(u);
+  if (to == from || !from.placed()) return false;
+  const Shape shape = state_.shape(u);
+  const int length = shapePeriods(shape);
+  const int cls = state_.problem().units()[u].people[0];
+  int others[4];
+  int count = 0;
+  const int h0 = to.half == 2 ? 1 : 0;
+  const int h1 = to.half == 1 ? 0 : 1;
+  for (int p = to.period; p < to.period + length; ++p)
+    for (int h = h0; h <= h1; ++h) {
+      const int o = state_.occupant(cls, to.day, p, h);
+      if (o < 0 || o == u || std::find(others, others + count, o) != others + count) continue;
+      if (count == 4 || !state_.movable(o)) return false;
+      const SearchPosition at = state_.position(o);
+      if (at.period < to.period || at.period + shapePeriods(state_.shape(o)) > to.period + length)
+        return false;
+      if (shape == Shape::Half && state_.shape(o) != Shape::Half) return false;
+      others[count++] = o;
+    }
+  if (count > 0 && from.day == to.day && std::abs(from.period - to.period) < length) return false;
+  const std::size_t mark = state_.mark();
+  std::int16_t rooms[2] = {state_.room(u, 0), state_.room(u, 1)};
+  SearchPosition otherFrom[4];
+  std::int16_t otherRooms[4][2];
+  for (int k = 0; k < count; ++k) {
+    otherFrom[k] = state_.position(others[k]);
+    otherRooms[k][0] = state_.room(others[k], 0);
+    otherRooms[k][1] = state_.room(others[k], 1);
+    state_.lift(others[k]);
+  }
+  state_.lift(u);
+  if (!state_.fits(u, to, rooms)) {
+    state_.rollback(mark);
+    return false;
+  }
+  state_.move(u, to, rooms[0], rooms[1]);
+  for (int k = 0; k < count; ++k) {
+    const SearchPosition target{
+        from.day, static_cast<std::int8_t>(otherFrom[k].period - to.period + from.period),
+        shape == Shape::Half ? from.half : otherFrom[k].half};
+    if (!state_.fits(others[k], target, otherRooms[k])) {
+      state_.rollback(mark);
+      return false;
+    }
+    state_.move(others[k], target, otherRooms[k][0], otherRooms[k][1]);
+  }
+  return true;
+}
+
+bool LateAcceptance::relocateOrSwap() {
+  const int u = randomPlacedUnit();
+  if (u < 0) return false;
+  int count = 0;
+  const SearchPosition* starts =
+      state_.problem().positionsOf(state_.problem().units()[u].lesson, state_.shape(u), count);
+  if (count == 0) return false;
+  return windowSwap(u, starts[random_.below(count)]);
+}
+
+bool LateAcceptance::fillGap() {
+  const SearchProblem& problem = state_.problem();
+  const CostParts& parts = state_.parts();
+  if (parts.classGapCells == 0 && parts.teacherGapCells == 0) return relocateOrSwap();
+  const bool classes =
+      parts.classGapCells > 0 && (parts.teacherGapCells == 0 || random_.chance(50));
+  int res = -1, d = 0, h = 0;
+  for (int attempt = 0; attempt < 16 && res < 0; ++attempt) {
+    const int candidate = classes ? random_.below(problem.classCount())
+                                  : problem.classCount() + random_.below(problem.teacherCount());
+    d = random_.below(kDays);
+    h = random_.below(2);
+    if (state_.gapCells(candidate, d, h) > 0) res = candidate;
+  }
+  if (res < 0) return relocateOrSwap();
+  const std::uint32_t mask = state_.busy(res, d, h);
+  const int hi = 31 - std::countl_zero(mask);
+  const int lo = std::countr_zero(mask);
+  const std::uint32_t below = (2u << hi) - 1;
+  const std::uint32_t gaps =
+      classes ? problem.gapMask(res, d) & ~mask & below : ~mask & below & ~((1u << lo) - 1);
+  if (gaps == 0) return false;
+  const int g = nthBit(gaps, random_.below(std::popcount(gaps)));
+  // The lesson at an end of the day moves into the gap (a class's last one, a teacher's first
+  // or last one).
+  const int edge = classes || random_.chance(50) ? hi : lo;
+  const int u = state_.occupant(res, d, edge, h);
+  if (u < 0 || !state_.movable(u)) return false;
+  const Shape shape = state_.shape(u);
+  SearchPosition to{static_cast<std::int8_t>(d), static_cast<std::int8_t>(g),
+                    static_cast<std::int8_t>(shape == Shape::Half ? h + 1 : 0)};
+  if (shape == Shape::Double && (g == kPeriods - 1 || random_.chance(50)) && g > 0)
+    to.period = static_cast<std::int8_t>(g - 1);
+  if (windowSwap(u, to)) return true;
+  if (!random_.chance(25)) return false;
+  const std::size_t mark = state_.mark();
+  state_.lift(u);
+  if (chains_.placeAtWithEjection(u, to, 3, 4, 40)) return true;
+  state_.rollback(mark);
+  return false;
+}
+
+bool LateAcceptance::ejectionMove() {
+  const int u = randomPlacedUnit();
+  if (u < 0) return false;
+  int count = 0;
+  const SearchPosition* starts =
+      state_.problem().positionsOf(state_.problem().units()[u].lesson, state_.shape(u), count);
+  if (count == 0) return false;
+  const SearchPosition to = starts[random_.below(count)];
+  if (to == state_.position(u)) return false;
+  const std::size_t mark = state_.mark();
+  state_.lift(u);
+  if (chains_.placeAtWithEjection(u, to, 3, 4, 40)) return true;
+  state_.rollback(mark);
+  return false;
+}
+
+bool LateAcceptance::placePending() {
+  const int n = static_cast<int>(movable_.size());
+  const int start = random_.below(n);
+  for (int i = 0; i < n; ++i) {
+    const int u = movable_[(start + i) % n];
+    if (state_.position(u).placed() || !state_.active(u)) continue;
+    return chains_.place(u, 6, 60);
+  }
+  return false;
+}
+
+bool LateAcceptance::returnHome() {
+  const int n = static_cast<int>(movable_.size());
+  const int start = random_.below(n);
+  for (int i = 0; i < n; ++i) {
+    const int u = movable_[(start + i) % n];
+    if (!state_.countsAsMoved(u) || !state_.position(u).placed()) continue;
+    const SearchPosition home = state_.problem().units()[u].start;
+    if (state_.shape(u) != state_.problem().units()[u].shape) return false;
+    if (windowSwap(u, home)) return true;
+    const std::size_t mark = state_.mark();
+    state_.lift(u);
+    if (chains_.placeAtWithEjection(u, home, 3, 4, 40)) return true;
+    state_.rollback(mark);
+    return false;
+  }
+  return false;
+}
+
+bool LateAcceptance::changeRoom() {
+  const int u = randomPlacedUnit();
+  if (u < 0 || !state_.problem().considerRooms()) return false;
+  const SearchLesson& lesson = state_.problem().lessons()[state_.problem().units()[u].lesson];
+  const int g = random_.below(2);
+  if (lesson.roomCount[g] < 2) return false;
+  const int res = lesson.rooms[g][random_.below(lesson.roomCount[g])];
+  if (res == state_.room(u, 0) || res == state_.room(u, 1) ||
+      !state_.roomFree(res, u, state_.position(u)))
+    return false;
+  std::int16_t rooms[2] = {state_.room(u, 0), state_.room(u, 1)};
+  rooms[g] = static_cast<std::int16_t>(res);
+  state_.move(u, state_.position(u), rooms[0], rooms[1]);
+  return true;
+}
+
+void LateAcceptance::run(std::int64_t iterations, const SearchLimits& limits, SearchStats& stats) {
+  const bool verify = state_.problem().options().verifyCost;
+  const std::int64_t length = std::clamp<std::int64_t>(iterations / 5000, 100, kMaxHistory);
+  std::int64_t current = state_.cost();
+  std::fill(history_.begin(), history_.begin() + length, current);
+  std::int64_t bestCost = current;
+  state_.save(best_);
+  std::int64_t lastImprovement = 0;
+  const std::int64_t stagnation = std::max<std::int64_t>(length * 50, iterations / 20);
+  state_.commit();
+  for (std::int64_t i = 0; i < iterations; ++i) {
+    if ((i & 255) == 0) {
+      if (limits.progress != nullptr) {
+        limits.progress->iterations.store(i, std::memory_order_relaxed);
+        limits.progress->classGapCells.store(state_.parts().classGapCells,
+                                             std::memory_order_relaxed);
+        limits.progress->teacherGapCells.store(state_.parts().teacherGapCells,
+                                               std::memory_order_relaxed);
+        limits.progress->pendingHalfUnits.store(state_.parts().unplacedHalfUnits,
+                                                std::memory_order_relaxed);
+      }
+      if (limits.stop != nullptr && limits.stop->load(std::memory_order_relaxed)) {
+        stats.stoppedByUser = true;
+        break;
+      }
+      if (std::chrono::steady_clock::now() >= limits.deadline) {
+        stats.stoppedByTime = true;
+        break;
+      }
+    }
+    if (current == 0) break;
+    ++stats.attempted;
+    const int unplacedBefore = state_.parts().unplacedHalfUnits;
+    const int r = random_.below(100);
+    bool applied;
+    if (unplacedBefore > 0 && r < 5)
+      applied = placePending();
+    else if (state_.parts().movedPlacements > 0 && r < 25)
+      applied = returnHome();
+    else if (r < 50)
+      applied = fillGap();
+    else if (r < 85)
+      applied = relocateOrSwap();
+    else if (r < 93)
+      applied = ejectionMove();
+    else
+      applied = changeRoom();
+    if (!applied) {
+      state_.rollback(0);
+      continue;
+    }
+    ++stats.evaluated;
+    const std::int64_t cost = state_.cost();
+    const std::int64_t& late = history_[static_cast<std::size_t>(i % length)];
+    if (state_.parts().unplacedHalfUnits <= unplacedBefore && repairCapKept() &&
+        (cost <= current || cost <= late)) {
+      state_.commit();
+      ++stats.accepted;
+      current = cost;
+      if (verify && !(state_.recomputeParts() == state_.parts())) stats.costMismatch = true;
+      if (cost < bestCost) {
+        bestCost = cost;
+        state_.save(best_);
+        lastImprovement = i;
+      }
+    } else {
+      state_.rollback(0);
+    }
+    history_[static_cast<std::size_t>(i % length)] = current;
+    if (i - lastImprovement > stagnation) {
+      // Stuck: go back to the best and start the history again from there.
+      state_.restore(best_);
+      current = bestCost;
+      std::fill(history_.begin(), history_.begin() + length, current);
+      lastImprovement = i;
+    }
+  }
+  if (state_.cost() > bestCost) state_.restore(best_);
+  state_.commit();
+}
+
+}  // namespace jadvalon

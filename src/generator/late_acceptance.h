@@ -1,0 +1,50 @@
+// Improving a complete (or best partial) timetable by late acceptance hill climbing: moves that
+// keep every hard rule are drawn, evaluated by the incremental cost, and kept when the cost is
+// no worse than it was a fixed number of iterations ago.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "generator/ejection_chains.h"
+#include "generator/search_control.h"
+#include "generator/search_random.h"
+#include "generator/search_state.h"
+
+namespace jadvalon {
+
+class LateAcceptance {
+ public:
+  LateAcceptance(SearchState& state, EjectionChains& chains, SearchRandom& random);
+
+  // Runs `iterations` iterations (or until the limits say stop); the state ends at the best
+  // timetable seen.
+  void run(std::int64_t iterations, const SearchLimits& limits, SearchStats& stats);
+
+ private:
+  // Each returns whether it changed the state (then the change is in the log), false when the
+  // move broke a hard rule and was undone.
+  bool relocateOrSwap();
+  bool fillGap();
+  bool ejectionMove();
+  bool placePending();
+  bool changeRoom();
+  // Repair: a moved placement goes back where it stood, swapping or lifting what is there.
+  bool returnHome();
+  // Moves u to `to`; the units of u's class in that window move into u's old cells.
+  bool windowSwap(int u, SearchPosition to);
+  int randomPlacedUnit();
+  bool repairCapKept() const;
+
+  // The history is 100 to 1000 costs long: longer for larger budgets.
+  static constexpr std::int64_t kMaxHistory = 1000;
+
+  SearchState& state_;
+  EjectionChains& chains_;
+  SearchRandom& random_;
+  std::vector<int> movable_;
+  std::vector<std::int64_t> history_;
+  SearchState::Snapshot best_;
+};
+
+}  // namespace jadvalon
