@@ -3,30 +3,8 @@
 // this test program count what is allocated while a step runs.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter.h"
 #include "school_builder.h"
-
-namespace {
-
-bool countingAllocations = false;
-long allocationCount = 0;
-
-void* allocate(std::size_t size) {
-  if (countingAllocations) ++allocationCount;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace jadvalon {
 namespace {
@@ -41,13 +19,12 @@ TEST(StepAllocation, StepsAllocateNothing) {
     options.teacherGaps = true;
     options.level = 2;
     f.run.start(options);
-    allocationCount = 0;
-    countingAllocations = true;
+    testing::AllocationCounter counter;
     int steps = 0;
     while (f.run.step()) ++steps;
-    countingAllocations = false;
+    const long allocations = counter.stop();
     EXPECT_GT(steps, 10);
-    EXPECT_EQ(allocationCount, 0);
+    EXPECT_EQ(allocations, 0);
   }
 }
 

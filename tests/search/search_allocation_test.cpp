@@ -3,32 +3,10 @@
 // allocated while they run.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter.h"
 #include "generator/ejection_chains.h"
 #include "generator/late_acceptance.h"
 #include "generator/school_builder.h"
-
-namespace {
-
-bool countingAllocations = false;
-long allocationCount = 0;
-
-void* allocate(std::size_t size) {
-  if (countingAllocations) ++allocationCount;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace jadvalon {
 namespace {
@@ -49,16 +27,15 @@ TEST(SearchAllocation, ChainsAndImprovementAllocateNothing) {
     LateAcceptance improver(state, chains, random);
     SearchStats stats;
     const int pendingBefore = state.parts().unplacedHalfUnits;
-    allocationCount = 0;
-    countingAllocations = true;
+    testing::AllocationCounter counter;
     for (int u = 0; u < state.unitCount(); ++u)
       if (state.movable(u) && !state.position(u).placed() && chains.place(u, 14, 500))
         state.commit();
     improver.run(20000, SearchLimits{}, stats);
-    countingAllocations = false;
+    const long allocations = counter.stop();
     EXPECT_LT(state.parts().unplacedHalfUnits, pendingBefore);
     EXPECT_GT(stats.evaluated, 100);
-    EXPECT_EQ(allocationCount, 0);
+    EXPECT_EQ(allocations, 0);
   }
 }
 
