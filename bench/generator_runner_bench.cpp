@@ -1,8 +1,12 @@
 // A run driven from the board against the same run stepped back to back as jadvalon-cli does: the
 // runner is started in an offscreen QApplication and the event loop runs until the run ends, so
 // the figure holds the timer's wait between steps and the progress window's updates. Both runs
-// use the same seed and must place the same lessons. Schools: the bundled examples in misollar/
-// beside the executable and the files named in JADVALON_BENCH_FILE (several separated by ':').
+// use the same seed and must place the same lessons. Run the repetitions interleaved and read the
+// medians:
+//   build/<release>/bin/generator_runner_bench --benchmark_repetitions=5 \
+//       --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+// Schools: the bundled examples in misollar/ beside the executable and the files named in
+// JADVALON_BENCH_FILE (several separated by ':').
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,6 +30,12 @@ namespace jadvalon::bench {
 namespace {
 
 constexpr std::uint64_t kSeed = 1;
+
+double threadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
 
 struct School {
   std::string name;
@@ -82,7 +93,9 @@ GeneratorOptions optionsFor(int level) {
   return options;
 }
 
-// The core's run, back to back, as `jadvalon-cli generate --seed 1` performs it.
+// The core's run, back to back, as `jadvalon-cli generate --seed 1` performs it. Each step is
+// timed on its own as well: on the board one step runs inside one timer tick of the window, so
+// the longest step is how long the window can stall.
 void direct(benchmark::State& state, const TLoyiha* image, int level) {
   Bench bench;
   for (auto _ : state) {
@@ -90,9 +103,43 @@ void direct(benchmark::State& state, const TLoyiha* image, int level) {
     bench.reset(*image);
     RunControl run(bench.project);
     state.ResumeTiming();
+    const auto begin = std::chrono::steady_clock::now();
     run.start(optionsFor(level));
-    run.runToEnd();
+    auto stepStart = std::chrono::steady_clock::now();
+    const double prepare = std::chrono::duration<double, std::milli>(stepStart - begin).count();
+    double worst = 0;
+    double worstCpu = 0;
+    int worstStep = 0;
+    std::vector<double> steps;
+    double cpuStart = threadCpuMilliseconds();
+    for (bool more = true; more;) {
+      more = run.step();
+      const auto now = std::chrono::steady_clock::now();
+      const double cpuNow = threadCpuMilliseconds();
+      const double ms = std::chrono::duration<double, std::milli>(now - stepStart).count();
+      steps.push_back(ms);
+      if (ms > worst) {
+        worst = ms;
+        worstStep = static_cast<int>(steps.size());
+      }
+      worstCpu = std::max(worstCpu, cpuNow - cpuStart);
+      stepStart = now;
+      cpuStart = cpuNow;
+    }
+    state.PauseTiming();
+    std::sort(steps.begin(), steps.end());
     state.counters["steps"] = run.steps();
+    state.counters["prepare_ms"] = prepare;
+    state.counters["worst_step_ms"] = worst;
+    state.counters["worst_step"] = worstStep;
+    // The same on the thread's own clock: what the step costs, without the time other
+    // processes held the core.
+    state.counters["worst_step_cpu_ms"] = worstCpu;
+    // The slowest steps but one in a hundred: a single slow step (another process took the
+    // core) shows apart from steps that are slow by themselves.
+    state.counters["p99_step_ms"] = steps.empty() ? 0.0 : steps[steps.size() * 99 / 100];
+    state.counters["median_step_ms"] = steps.empty() ? 0.0 : steps[steps.size() / 2];
+    state.ResumeTiming();
   }
 }
 

@@ -130,7 +130,7 @@ void GeneratorRunner::start(const GeneratorOptions& options) {
   // The timetable before the run: undo after the run comes back here in one step. A restart
   // goes on as the same run, and the same undo step.
   if (!restart) {
-    p.project.takeSnapshot();
+    p.project.takeSnapshot(Project::EmptyList::Take);
     p.placedAny = false;
   }
   p.control.start(options);

@@ -313,14 +313,14 @@ void Project::changeHistory(const std::function<void()>& change) {
     notifier_.send(change::UndoStateChanged{history_.canUndo(), history_.canRedo()});
 }
 
-void Project::takeSnapshot() {
+void Project::takeSnapshot(EmptyList empty) {
   const TLoyiha& img = *image_;
   const std::span<const TJoy> placements(&img.placements[1],
                                          std::min<std::size_t>(img.placementCount, kMaxPlacements));
   std::string failure;
   UndoHistory::Taken taken = UndoHistory::Taken::NothingToTake;
   changeHistory([&] {
-    taken = history_.take(placements, failure);
+    taken = history_.take(placements, failure, empty == EmptyList::Take);
     // Undo must never step over a state it could not keep: the history starts again here.
     if (taken == UndoHistory::Taken::Failed) history_.clear();
   });

@@ -197,8 +197,11 @@ class Project {
   const UndoHistory& undoHistory() const { return history_; }
   // Takes a snapshot of the placement list (the board does after each change it makes). A
   // snapshot that cannot be written is reported once, the change stands, and the history is
-  // cleared there, so that undo never steps over the missing state.
-  void takeSnapshot();
+  // cleared there, so that undo never steps over the missing state. An empty list starts no
+  // history unless `Take` is asked for (a run started on an empty timetable is undone back to
+  // empty); once there is a history an emptied list is kept like any other state.
+  enum class EmptyList { SkipFirst, Take };
+  void takeSnapshot(EmptyList empty = EmptyList::SkipFirst);
   bool canUndo() const { return history_.canUndo(); }
   bool canRedo() const { return history_.canRedo(); }
   // Restores the snapshot before (after) the current one; false when there is none, or its

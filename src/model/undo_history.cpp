@@ -15,8 +15,9 @@ std::optional<std::vector<TJoy>> MemorySnapshotStore::read(int number) const {
   return found->second;
 }
 
-UndoHistory::Taken UndoHistory::take(std::span<const TJoy> placements, std::string& failure) {
-  if (placements.empty()) return Taken::NothingToTake;
+UndoHistory::Taken UndoHistory::take(std::span<const TJoy> placements, std::string& failure,
+                                     bool takeEmpty) {
+  if (placements.empty() && counter_ == 0 && !takeEmpty) return Taken::NothingToTake;
   if (auto reason = store_->write(counter_ + 1, placements)) {
     failure = std::move(*reason);
     return Taken::Failed;

@@ -20,9 +20,12 @@ class UndoHistory {
   explicit UndoHistory(std::unique_ptr<SnapshotStore> store) : store_(std::move(store)) {}
 
   enum class Taken { Yes, NothingToTake, Failed };
-  // Writes the placements as snapshot counter + 1; nothing is taken of an empty list. On a
-  // failed write, `failure` receives the store's reason and the history is unchanged.
-  Taken take(std::span<const TJoy> placements, std::string& failure);
+  // Writes the placements as snapshot counter + 1. An empty list starts no history unless
+  // `takeEmpty` is set; once snapshots exist it is taken like any other: a change that took off
+  // the last placement (clearing everything) is a state undo must come back to, and undo must
+  // not step over it to an older one. On a failed write, `failure` receives the store's reason
+  // and the history is unchanged.
+  Taken take(std::span<const TJoy> placements, std::string& failure, bool takeEmpty = false);
   // The snapshot at the position after moving it back or forward by one; nothing when its file
   // is missing (the position has moved all the same).
   std::optional<std::vector<TJoy>> undo();

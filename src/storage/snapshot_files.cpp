@@ -33,7 +33,9 @@ std::optional<std::vector<TJoy>> SnapshotFiles::read(int number) const {
   const std::optional<std::string> bytes = readFileBytes(temp_ / fileName(number)).bytes;
   if (!bytes) return std::nullopt;
   std::vector<TJoy> placements(bytes->size() / sizeof(TJoy));
-  std::memcpy(placements.data(), bytes->data(), placements.size() * sizeof(TJoy));
+  // An empty timetable is a snapshot of no bytes, and an empty vector may have no storage.
+  if (!placements.empty())
+    std::memcpy(placements.data(), bytes->data(), placements.size() * sizeof(TJoy));
   return placements;
 }
 

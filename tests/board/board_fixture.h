@@ -24,6 +24,34 @@
 
 namespace jadvalon::testing {
 
+// The point in a `dr` cell of an entity (table slot) at a slot, `y` of the way down; the grid is
+// scrolled to show it.
+inline QPoint schoolGridPoint(TimetableTab& tab, int column, int day, int period, double y = 0.5) {
+  SchoolGrid* grid = tab.schoolGrid();
+  const int row = tab.state().rows.rowOf(day, period);
+  grid->scrollToCell(row, column);
+  const QRect rect = grid->cellRect(row, column);
+  return QPoint(rect.left() + rect.width() / 2,
+                rect.top() + std::min(rect.height() - 1, static_cast<int>(y * rect.height())));
+}
+
+// The mouse comes to a point from a pixel away: a move to where the mouse already is (as the
+// last test left it) is no move at all.
+inline void moveMouseTo(QWidget* target, const QPoint& at) {
+  QTest::mouseMove(target, at + QPoint(1, 0));
+  QTest::mouseMove(target, at);
+}
+
+// A click on a `dr` cell as a user makes it: the mouse moves there first, so that the board
+// knows what is under it.
+inline void clickSchoolGrid(TimetableTab& tab, int column, int day, int period, double y = 0.5,
+                            Qt::MouseButton button = Qt::LeftButton) {
+  const QPoint at = schoolGridPoint(tab, column, day, period, y);
+  QWidget* viewport = tab.schoolGrid()->viewport();
+  moveMouseTo(viewport, at);
+  QTest::mouseClick(viewport, button, Qt::NoModifier, at);
+}
+
 struct BoardFixture {
   TestProject t;
   UiTexts texts{t.texts};
@@ -65,13 +93,8 @@ struct BoardFixture {
   WeekGrid* dre() { return tab->weekGrid(); }
   LessonPalette* fd() { return tab->lessonPalette(); }
 
-  // The point in a `dr` cell of an entity (table slot) at a slot, `y` of the way down.
   QPoint gridPoint(int column, int day, int period, double y = 0.5) {
-    const int row = state().rows.rowOf(day, period);
-    dr()->scrollToCell(row, column);
-    const QRect rect = dr()->cellRect(row, column);
-    return QPoint(rect.left() + rect.width() / 2,
-                  rect.top() + std::min(rect.height() - 1, static_cast<int>(y * rect.height())));
+    return schoolGridPoint(*tab, column, day, period, y);
   }
   QPoint headerPoint(int column) {
     dr()->scrollToCell(1, column);
@@ -82,17 +105,10 @@ struct BoardFixture {
     return QPoint(rect.left() + rect.width() / 2,
                   rect.top() + std::min(rect.height() - 1, static_cast<int>(y * rect.height())));
   }
-  // The mouse comes to a point from a pixel away: a move to where the mouse already is (as the
-  // last test left it) is no move at all.
-  static void moveTo(QWidget* target, const QPoint& at) {
-    QTest::mouseMove(target, at + QPoint(1, 0));
-    QTest::mouseMove(target, at);
-  }
+  static void moveTo(QWidget* target, const QPoint& at) { moveMouseTo(target, at); }
   void clickGrid(int column, int day, int period, double y = 0.5,
                  Qt::MouseButton button = Qt::LeftButton) {
-    const QPoint at = gridPoint(column, day, period, y);
-    moveTo(dr()->viewport(), at);
-    QTest::mouseClick(dr()->viewport(), button, Qt::NoModifier, at);
+    clickSchoolGrid(*tab, column, day, period, y, button);
   }
   void clickWeek(int day, int period, double y = 0.5) {
     const QPoint at = weekPoint(day, period, y);

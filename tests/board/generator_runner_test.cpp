@@ -13,17 +13,22 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/file_commands.h"
 #include "app/shell_fixture.h"
+#include "board/conflict_row.h"
 #include "board/tf_dars_jadvali_tuzish.h"
 #include "board/tf_generator.h"
+#include "board_fixture.h"
 #include "generator/run_control.h"
 #include "generator/school_builder.h"
 #include "i18n/lines.h"
+#include "model/displaced_placements.h"
 #include "model/test_support.h"
 
 namespace jadvalon::testing {
@@ -59,11 +64,6 @@ void buildSchool(TestProject& t) {
 std::vector<TJoy> placements(const Project& project) {
   const TLoyiha& image = project.image();
   return {&image.placements[1], &image.placements[1] + image.placementCount};
-}
-
-bool samePlacements(const std::vector<TJoy>& a, const std::vector<TJoy>& b) {
-  return a.size() == b.size() &&
-         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(TJoy)) == 0);
 }
 
 // The placements a direct run of the core gives on a copy of `image` with the same seed.
@@ -613,6 +613,118 @@ class GeneratorRunnerTest : public QObject {
     // A lesson rewritten since: the records no longer belong to the lessons in their slots.
     project.replace(1, project.image().lessons[1]);
     QVERIFY(!scan({}));
+  }
+
+  // The road of an administrator: the timetable generated with the board's own button, a lesson
+  // moved by hand to a period where its teacher teaches another class, the clash settled in the
+  // conflict dialog, undone and redone, saved, and opened again.
+  void aGeneratedTimetableCorrectedByHandSurvivesUndoRedoAndTheFile() {
+    Shell shell;
+    Project& project = shell.app->project;
+    // A new school, named as the new-project command names one.
+    {
+      TestProject t;
+      buildSchool(t);
+      project.replaceImage(t.project.image(), "", "maktab");
+    }
+    shell.window->mainTabs().setCurrentIndex(TFbosh::kTimetableTab);
+    TimetableTab& tab = shell.window->timetableTab();
+    QVERIFY(!project.canUndo());
+    GeneratorRunner& runner = tab.runner();
+    QSignalSpy ended(&runner, &GeneratorRunner::runEnded);
+    shell.dialogs.answerNext([](QDialog& dialog) {
+      dialog.findChild<QPushButton*>(QStringLiteral("Btboshlash"))->click();
+    });
+    tab.findChild<QToolButton*>(QStringLiteral("spgenerator"))->click();
+    QVERIFY(waitForEnd(runner, ended));
+    const std::vector<TJoy> generated = placements(project);
+    QVERIFY(generated.size() > 40);
+    QVERIFY(tab.findChild<QToolButton*>(QStringLiteral("sportga"))->isEnabled());
+
+    // A weekly placement of a fully placed lesson, and a period of its class that is free while
+    // its teacher stands in another class.
+    const TLoyiha& image = project.image();
+    const IdMaps& ids = project.ids();
+    const BoardState& state = tab.state();
+    auto classOf = [&](int placement) {
+      return image.lessons[ids.lessonSlot(image.placements[placement].lessonId)].classId;
+    };
+    int moved = 0;
+    TJoy from{};
+    Slot to;
+    std::vector<int> displacedLessons;
+    for (int n = 1; n <= image.placementCount && moved == 0; ++n) {
+      const TJoy& p = image.placements[n];
+      const int lesson = ids.lessonSlot(p.lessonId);
+      if (p.kind != kKindWhole || project.occupancy().lessonPending(lesson) != 0) continue;
+      for (int row = 1; row <= state.rows.rowCount() && moved == 0; ++row) {
+        const Slot slot = state.rows.slotOf(row);
+        const std::vector<int> displaced =
+            displacedPlacements(image, ids, project.occupancy(), lesson, slot.day, slot.period, 3);
+        if (displaced.empty()) continue;
+        bool otherClassesOnly = true;
+        for (const int d : displaced)
+          otherClassesOnly = otherClassesOnly && classOf(d) != image.lessons[lesson].classId;
+        if (!otherClassesOnly) continue;
+        moved = lesson;
+        from = p;
+        to = slot;
+        for (const int d : displaced) displacedLessons.push_back(image.placements[d].lessonId);
+      }
+    }
+    QVERIFY2(moved != 0, "no period of the generated timetable makes a clash");
+    const int column = ids.classSlot(image.lessons[moved].classId);
+    std::vector<int> pendingBefore;
+    for (const int id : displacedLessons)
+      pendingBefore.push_back(project.occupancy().lessonPending(ids.lessonSlot(id)));
+
+    // Picked up from its cell, put down on the clash, every displaced lesson taken off.
+    clickSchoolGrid(tab, column, from.day, from.period);
+    QCOMPARE(state.hand.lessonSlot, moved);
+    const std::vector<TJoy> pickedUp = placements(project);
+    QCOMPARE(pickedUp.size(), generated.size() - 1);
+    int rows = 0;
+    shell.dialogs.answerNext([&rows](QDialog& dialog) {
+      rows = qobject_cast<TFkonflikt*>(&dialog)->rowCount();
+      auto* accept = dialog.findChild<ConflictRow*>(QStringLiteral("Shok"));
+      QTest::mouseClick(accept, Qt::LeftButton, Qt::NoModifier, accept->rect().center());
+    });
+    clickSchoolGrid(tab, column, to.day, to.period);
+    QCOMPARE(rows, static_cast<int>(displacedLessons.size()));
+    QVERIFY(state.hand.empty());
+    const std::vector<TJoy> corrected = placements(project);
+    QCOMPARE(project.occupancy().classAt(column, to.day, to.period, 1),
+             project.occupancy().classAt(column, to.day, to.period, 2));
+    const int standing = project.occupancy().classAt(column, to.day, to.period, 1);
+    QVERIFY(standing != 0);
+    QCOMPARE(ids.lessonSlot(image.placements[standing].lessonId), moved);
+    for (std::size_t i = 0; i < displacedLessons.size(); ++i)
+      QVERIFY(project.occupancy().lessonPending(ids.lessonSlot(displacedLessons[i])) >
+              pendingBefore[i]);
+
+    // Two steps back to the generated timetable, two forward to the corrected one.
+    auto* undo = tab.findChild<QToolButton*>(QStringLiteral("sportga"));
+    auto* redo = tab.findChild<QToolButton*>(QStringLiteral("spolga"));
+    QVERIFY(!redo->isEnabled());
+    undo->click();
+    QVERIFY(samePlacements(placements(project), pickedUp));
+    undo->click();
+    QVERIFY(samePlacements(placements(project), generated));
+    QVERIFY(redo->isEnabled());
+    redo->click();
+    redo->click();
+    QVERIFY(samePlacements(placements(project), corrected));
+    QVERIFY(!redo->isEnabled());
+
+    // Saved, another project, and the saved one again: the corrected timetable comes back.
+    FileCommands& commands = shell.window->fileCommands();
+    shell.files->saveAnswer = shell.home.path("road");
+    QVERIFY(commands.saveAs());
+    commands.newProject();
+    QCOMPARE(project.image().placementCount, 0);
+    QVERIFY(commands.openChosen(shell.home.path("road")));
+    QVERIFY(samePlacements(placements(project), corrected));
+    QCOMPARE(shell.dialogs.unexpected, 0);
   }
 };
 

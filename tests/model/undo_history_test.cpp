@@ -89,7 +89,8 @@ TEST(UndoHistory, UndoAndRedoBringBackEveryStateOfTheBoard) {
       project.clearUnlockedPlacements();
     }
     project.takeSnapshot();
-    if (project.image().placementCount > 0) states.push_back(BoardState::of(project));
+    // A cleared timetable is a state too: undo must come back to it and step over nothing.
+    states.push_back(BoardState::of(project));
   }
   ASSERT_EQ(project.undoHistory().counter(), static_cast<int>(states.size()));
 
@@ -201,6 +202,39 @@ TEST(UndoHistory, TheDocumentEndsTheHistoryWhereItNoLongerFits) {
   EXPECT_GT(project.occupancy().periodsPerDay(7), 0);
   project.leaveBoard();
   EXPECT_EQ(project.undoHistory().counter(), 0);
+}
+
+// The last placement taken off (everything cleared, the only lesson picked up) leaves an empty
+// timetable: undo comes back to the state before that change, not to an older one; and a run
+// started on an empty board can be undone back to empty.
+TEST(UndoHistory, AnEmptyTimetableIsAStateLikeAnyOther) {
+  School s;
+  Project& project = s.t.project;
+  project.enterBoard();
+  EXPECT_EQ(project.undoHistory().counter(), 0);  // nothing to go back to yet
+
+  project.takeSnapshot();
+  EXPECT_EQ(project.undoHistory().counter(), 0);   // nor does a snapshot of nothing
+  project.takeSnapshot(Project::EmptyList::Take);  // as a run started on the empty board does
+  project.appendPlacement(1, 1, 3, 1, 0, 0);
+  project.takeSnapshot();
+  project.appendPlacement(1, 2, 3, 1, 0, 0);
+  project.takeSnapshot();
+  const BoardState two = BoardState::of(project);
+  project.deletePlacements({2, 1});
+  project.takeSnapshot();
+  ASSERT_EQ(project.image().placementCount, 0);
+
+  ASSERT_TRUE(project.undo());
+  EXPECT_TRUE(BoardState::of(project) == two);
+  ASSERT_TRUE(project.redo());
+  EXPECT_EQ(project.image().placementCount, 0);
+  EXPECT_EQ(project.occupancy().lessonPending(1), 6);  // every half-unit pending again
+  ASSERT_TRUE(project.undo());
+  ASSERT_TRUE(project.undo());
+  ASSERT_TRUE(project.undo());
+  EXPECT_EQ(project.image().placementCount, 0);
+  EXPECT_FALSE(project.canUndo());
 }
 
 }  // namespace
