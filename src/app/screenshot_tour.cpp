@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QThread>
@@ -29,9 +30,12 @@
 #include "app/tf_shart_saqlash.h"
 #include "board/board_controller.h"
 #include "board/conflict_row.h"
+#include "board/generator_runner.h"
 #include "board/school_grid.h"
 #include "board/timetable_tab.h"
 #include "board/week_grid.h"
+#include "entry/lists_tab.h"
+#include "entry/record_dialogs.h"
 #include "generator/run_control.h"
 #include "model/displaced_placements.h"
 #include "storage/atomic_file.h"
@@ -105,6 +109,7 @@ class Tour {
       tabs.setCurrentIndex(tab);
       shoot(window_, QString::fromLatin1(later[tab - 1]) + QLatin1Char('-') + tag);
     }
+    lists(tag);
     tabs.setCurrentIndex(TFbosh::kSchoolTab);
     AppearanceDialog dialog(app_.styles, app_.icons, app_.texts, &window_);
     dialog.show();
@@ -130,11 +135,8 @@ class Tour {
     window_.switchLanguage(1);
     window_.mainTabs().setCurrentIndex(TFbosh::kTimetableTab);
     Project& project = app_.project;
-    project.random().reseed(1);
-    RunControl run(project);
-    run.start(GeneratorOptions{});
-    run.runToEnd();
     TimetableTab& tab = window_.timetableTab();
+    generateFromTheBoard(tab);
     const char* const views[] = {"classes", "teachers", "rooms"};
     for (const int zoom : {7, 3}) {
       for (int view = 0; view < 3; ++view) {
@@ -231,6 +233,52 @@ class Tour {
     shoot(window_, QStringLiteral("board-teachers-60-again"));
     tab.setSchoolZoom(7);
     tab.setViewKind(0);
+  }
+
+  // The lists tab with each of its four lists, a search that finds nothing, and the editors of
+  // the first record of every list with its availability dialog.
+  void lists(const QString& tag) {
+    window_.mainTabs().setCurrentIndex(TFbosh::kListsTab);
+    ListsTab& tab = window_.listsTab();
+    const char* const names[] = {"classes", "subjects", "rooms", "teachers"};
+    for (int k = 0; k < kListKindCount; ++k) {
+      tab.showList(static_cast<ListKind>(k));
+      tab.grid()->selectRow(2);
+      shoot(window_, QStringLiteral("lists-%1-%2").arg(QString::fromLatin1(names[k]), tag));
+      showRecordDialogs(app_.project, app_.texts, app_.icons, static_cast<ListKind>(k), 1, &window_,
+                        [&](QWidget& dialog, const QString& name) {
+                          shoot(dialog, QStringLiteral("%1-%2").arg(name, tag));
+                        });
+    }
+    tab.showList(ListKind::Classes);
+    tab.searchBox()->setText(QStringLiteral("xyz"));
+    tab.setBeep([] {});
+    tab.search(false);
+    shoot(window_, QStringLiteral("lists-search-nothing-found-") + tag);
+    tab.searchBox()->clear();
+    tab.search(false);
+  }
+
+  // The generator as a user starts it: the options dialog of the board's button, shot as it
+  // opens and started with its button, and the progress window over the board while the run
+  // places lessons. The seed makes the timetable the same at every tour.
+  void generateFromTheBoard(TimetableTab& tab) {
+    app_.project.random().reseed(1);
+    GeneratorRunner& runner = tab.runner();
+    QTimer::singleShot(400, [this] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      shootScreen(QStringLiteral("board-generator-options"));
+      if (auto* start = dialog->findChild<QPushButton*>(QStringLiteral("Btboshlash")))
+        start->click();
+      else
+        dialog->reject();
+    });
+    click(tab, "spgenerator");
+    while (runner.running() && runner.runControl().steps() < 60)
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (runner.running()) shootScreen(QStringLiteral("board-generator-progress"));
+    while (runner.running()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
 
   // The open dialog as the file commands show it, on the program folder: Qt's own dialog, whose

@@ -19,6 +19,7 @@
 #include "app/welcome_panel.h"
 #include "board/status_panel.h"
 #include "board/timetable_tab.h"
+#include "entry/lists_tab.h"
 #include "i18n/lines.h"
 
 namespace jadvalon {
@@ -42,12 +43,12 @@ TFbosh::TFbosh(AppContext& app, QWidget* parent) : QMainWindow(parent), app_(app
   Sahifa->setObjectName(QStringLiteral("Sahifa"));
   schoolTab_ = new SchoolSettingsTab(app_.project, app_.texts, app_.icons, Sahifa);
   Sahifa->addTab(schoolTab_, QString());
-  laterTabs_[0] = new PlaceholderPage(QStringLiteral("TabSheet2"), app_.texts, Sahifa);
-  Sahifa->addTab(laterTabs_[0], QString());
+  listsTab_ = new ListsTab(app_.project, app_.texts, app_.icons, Sahifa);
+  Sahifa->addTab(listsTab_, QString());
   timetableTab_ = new TimetableTab(app_.project, app_.texts, app_.styles, app_.icons, this, Sahifa);
   Sahifa->addTab(timetableTab_, QString());
-  laterTabs_[1] = new PlaceholderPage(QStringLiteral("TabSheet4"), app_.texts, Sahifa);
-  Sahifa->addTab(laterTabs_[1], QString());
+  journalTab_ = new PlaceholderPage(QStringLiteral("TabSheet4"), app_.texts, Sahifa);
+  Sahifa->addTab(journalTab_, QString());
   statusBar()->setSizeGripEnabled(false);
   statusBar()->addWidget(timetableTab_->statusPanel(), 1);
   connect(timetableTab_, &TimetableTab::fullScreenRequested, this, &TFbosh::setFullScreenWorking);
@@ -68,6 +69,7 @@ TFbosh::TFbosh(AppContext& app, QWidget* parent) : QMainWindow(parent), app_(app
   connect(commands_, &FileCommands::projectShown, this, &TFbosh::showProject);
   connect(schoolTab_, &SchoolSettingsTab::finished, this, [this] {
     Sahifa->setCurrentIndex(kListsTab);
+    listsTab_->showList(ListKind::Classes);
     emit classesListRequested();
   });
   connect(Sahifa, &QTabWidget::currentChanged, this, &TFbosh::mainTabChanged);

@@ -16,6 +16,7 @@ namespace jadvalon {
 
 struct AppContext;
 struct LanguageLoad;
+class ListsTab;
 class PlaceholderPage;
 class SchoolSettingsTab;
 class TimetableTab;
@@ -45,6 +46,7 @@ class TFbosh : public QMainWindow {
 
   FileCommands& fileCommands() { return *commands_; }
   SchoolSettingsTab& schoolTab() { return *schoolTab_; }
+  ListsTab& listsTab() { return *listsTab_; }
   TimetableTab& timetableTab() { return *timetableTab_; }
   WelcomePanel& welcomePanel() { return *welcome_; }
   QTabWidget& mainTabs() { return *Sahifa; }
@@ -113,8 +115,9 @@ class TFbosh : public QMainWindow {
   WelcomePanel* welcome_ = nullptr;
   QTabWidget* Sahifa = nullptr;  // Sahifa — the main page control with the four tabs
   SchoolSettingsTab* schoolTab_ = nullptr;
-  std::array<PlaceholderPage*, 2> laterTabs_{};  // lists, substitution journal
-  TimetableTab* timetableTab_ = nullptr;         // TabSheet3 — the timetable board
+  ListsTab* listsTab_ = nullptr;           // TabSheet2 — the lists
+  PlaceholderPage* journalTab_ = nullptr;  // the substitution journal, still to come
+  TimetableTab* timetableTab_ = nullptr;   // TabSheet3 — the timetable board
 };
 
 }  // namespace jadvalon

@@ -109,11 +109,12 @@ inline constexpr int kCopyAvailabilityToRoomsQuestion = 98;
 inline constexpr int kCopyAvailabilityToTeachersQuestion = 99;
 
 // Timetable board view buttons and journal hints.
-inline constexpr int kViewClasses = 101;    // timetable board: view-switch button for classes
-inline constexpr int kViewRooms = 103;      // timetable board: view-switch button for rooms
-inline constexpr int kViewTeachers = 104;   // timetable board: view-switch button for teachers
-inline constexpr int kHintNewRecord = 106;  // substitution journal: hint of the new-record button
-// Substitution journal: hint of the delete-record button.
+inline constexpr int kViewClasses = 101;   // timetable board: view-switch button for classes
+inline constexpr int kViewRooms = 103;     // timetable board: view-switch button for rooms
+inline constexpr int kViewTeachers = 104;  // timetable board: view-switch button for teachers
+// Substitution journal: hint of the new-record button; lists tab: the Add command.
+inline constexpr int kHintNewRecord = 106;
+// Substitution journal: hint of the delete-record button; lists tab: the Delete command.
 inline constexpr int kHintDeleteRecord = 109;
 
 // List questions, totals and loads.
@@ -293,12 +294,16 @@ inline constexpr int kMethodDaysLabel = 432;  // method-day dialog label above t
 inline constexpr int kCopyMethodDays = 433;   // method-day dialog: copy to other teachers button
 // Method-day dialog: confirm copying to ticked teachers.
 inline constexpr int kCopyMethodDaysQuestion = 434;
-inline constexpr int kSelectionDialogTitle = 441;    // selection list dialog title
-inline constexpr int kSelectionClassesTitle = 442;   // selection list title for classes
-inline constexpr int kSelectionSubjectsTitle = 443;  // selection list title for subjects
-inline constexpr int kSelectionRoomsTitle = 444;     // selection list title for rooms
-inline constexpr int kSelectionTeachersTitle = 445;  // selection list title for teachers
-inline constexpr int kSelectionPrompt = 446;         // selection list dialog prompt
+inline constexpr int kSelectionDialogTitle = 441;  // selection list dialog title
+// Selection list title for classes; also the lists tab's classes button and list title.
+inline constexpr int kSelectionClassesTitle = 442;
+// Selection list title for subjects; also the lists tab's subjects button and list title.
+inline constexpr int kSelectionSubjectsTitle = 443;
+// Selection list title for rooms; also the lists tab's rooms button and list title.
+inline constexpr int kSelectionRoomsTitle = 444;
+// Selection list title for teachers; also the lists tab's teachers button and list title.
+inline constexpr int kSelectionTeachersTitle = 445;
+inline constexpr int kSelectionPrompt = 446;  // selection list dialog prompt
 
 // Board popup menu, letter dialog, lesson rooms.
 // Board popup on a header: lock the column's placements.
@@ -528,6 +533,25 @@ inline constexpr int kPlacementTableFull = 790;
 // cleared and the change kept. The reason and the file follow on the next line.
 inline constexpr int kUndoSnapshotNotSaved = 791;
 
+// The lists tab.
+// Program's own addition: the second line of the delete question, what goes with the records:
+// %1 lessons, %2 placements of those lessons on the timetable, %3 substitution journal entries.
+inline constexpr int kDeleteCost = 789;
+// Program's own addition: lists tab command (tool strip, context menu): edit the selected record.
+inline constexpr int kListEdit = 792;
+// Program's own addition: lists tab tool strip: move the selected rows up by one.
+inline constexpr int kListMoveUp = 793;
+// Program's own addition: lists tab tool strip: move the selected rows down by one.
+inline constexpr int kListMoveDown = 794;
+// Program's own addition: lists tab search box, the grey text it shows while empty.
+inline constexpr int kListSearchHint = 795;
+// Program's own addition: lists tab command (tool strip, context menu, Ctrl+V): one new record
+// for each line of the clipboard.
+inline constexpr int kListPasteNames = 796;
+// Program's own addition: lists tab command of the teachers list (tool strip, context menu,
+// Ctrl+C): every teacher a new colour.
+inline constexpr int kListRecolourTeachers = 797;
+
 // Program's own addition: a file whose records shared ids was read and mended; the names of the
 // records that got new ids follow on the next line.
 inline constexpr int kIdsMended = 679;
@@ -621,6 +645,17 @@ inline constexpr int kRepairTakenOff = 606;
 inline constexpr int kFindingError = 607;
 inline constexpr int kFindingWarning = 608;
 inline constexpr int kFindingNote = 609;
+// The board's commands of the search, their dialogs and progress window.
+inline constexpr int kSearchCompleteTitle = 689;  // command and dialog: "Complete and improve"
+inline constexpr int kSearchRepairTitle = 690;    // command and dialog: "Repair after a change"
+// Dialog: the time limit; "%1" stands where the box with the seconds goes.
+inline constexpr int kSearchTimeLimit = 691;
+// Repair dialog: the cap on moves; "%1" stands where the box with the number goes.
+inline constexpr int kSearchMaxMoves = 692;
+inline constexpr int kSearchBreakDoubles = 693;  // dialog check box: break double periods
+// Progress window: %1 half-units not placed, %2 class gaps and %3 teacher gaps (periods), %4
+// the time since the search started.
+inline constexpr int kSearchProgress = 694;
 
 // Lines the program added beyond the ones it was first written with come from the free blocks
 // of the catalogue (571-609, 679-694, 789, 791-800), never beyond 800. Which feature took which:
@@ -635,9 +670,13 @@ inline constexpr int kFindingNote = 609;
 //   | 679     | records that shared an id were given their own      |
 //   | 680-681 | board: palette beyond 500 lessons, generator stop   |
 //   | 791     | undo snapshot not written (document undo history)   |
+//   | 789     | lists: what goes with deleted records (counts)      |
+//   | 792-797 | lists: edit, move up, move down, search box hint,   |
+//   |         | paste names, recolour teachers                      |
 //   | 584-587 | report title; numbered names of the automatic fill  |
 //   | 588-609 | search: checks before it, placements it took off,   |
 //   |         | repair moves, error / warning / note marks          |
+//   | 689-694 | search on the board: commands, dialogs, progress    |
 
 // Every line named above, blocks expanded: each must have a text in every language file.
 inline constexpr int kAllCatalogueLines[] = {
@@ -665,10 +704,11 @@ inline constexpr int kAllCatalogueLines[] = {
     590, 591, 592, 593, 594, 595, 596, 597, 598, 599, 600, 601, 602, 603, 604, 605, 606, 607, 608,
     609, 610, 611, 612, 613, 614, 615, 616, 617, 618, 619, 620, 621, 622, 623, 624, 625, 626, 627,
     628, 629, 630, 631, 632, 633, 634, 635, 636, 637, 638, 639, 640, 641, 642, 643, 649, 650, 653,
-    655, 664, 666, 672, 673, 674, 675, 676, 677, 678, 679, 680, 681, 695, 701, 702, 703, 704, 705,
-    706, 707, 708, 709, 710, 711, 712, 713, 714, 721, 722, 723, 724, 725, 726, 727, 728, 729, 730,
-    731, 732, 733, 734, 735, 736, 737, 751, 752, 753, 757, 758, 759, 760, 761, 771, 772, 773, 774,
-    775, 776, 777, 778, 779, 780, 781, 782, 783, 784, 785, 786, 787, 788, 790, 791,
+    655, 664, 666, 672, 673, 674, 675, 676, 677, 678, 679, 680, 681, 689, 690, 691, 692, 693, 694,
+    695, 701, 702, 703, 704, 705, 706, 707, 708, 709, 710, 711, 712, 713, 714, 721, 722, 723, 724,
+    725, 726, 727, 728, 729, 730, 731, 732, 733, 734, 735, 736, 737, 751, 752, 753, 757, 758, 759,
+    760, 761, 771, 772, 773, 774, 775, 776, 777, 778, 779, 780, 781, 782, 783, 784, 785, 786, 787,
+    788, 789, 790, 791, 792, 793, 794, 795, 796, 797,
 };
 
 // Pieces of joined texts: the program glues each of these to names, numbers or other lines of
