@@ -1,8 +1,12 @@
-// Search benchmarks, printed as a table: for a generated 30-class school (doubles, halves,
-// split groups, method days) and every bundled example, what construction leaves (pending,
-// class gaps, teacher gaps in periods) and what 1 s and 10 s of search make of it, with moves
-// attempted, evaluated and accepted per second on one core; then the completion time on
-// schools built around a known complete timetable, and the quality after a fixed budget.
+// Search benchmarks, printed as tables. "diagnose": the checks before a search on each school
+// and their time (at the table limits too). "quality": for every bundled example and generated
+// 30-class schools (doubles, halves, split groups, method days; one as generated, one with the
+// laboratories it lacks), what construction leaves (pending, class gaps, teacher gaps in
+// periods) and what 1 s and 10 s of search make of it, with moves attempted, evaluated and
+// accepted per second on one core. "complete": the completion time on schools built around a
+// known complete timetable. "budget": the quality after a fixed iteration budget, the same on
+// every machine. "write": the generated schools as example files in the current folder.
+// Usage: search_bench [part] [school-prefix,...]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,8 +17,10 @@
 
 #include "bench_school.h"
 #include "generator/known_timetable_school.h"
+#include "generator/pre_checks.h"
 #include "generator/run_control.h"
 #include "generator/search_run.h"
+#include "model/text_codec.h"
 #include "storage/stored_image.h"
 
 namespace jadvalon::bench {
@@ -25,14 +31,133 @@ struct School {
   std::unique_ptr<TLoyiha> image;
 };
 
+// Two more rooms in every list that names the last room (a science laboratory).
+void addScienceLaboratories(Project& project) {
+  const int lab = project.image().rooms[project.image().roomCount].id;
+  int added[2];
+  for (int& id : added) {
+    project.prepareNewRoom();
+    storeText(project.edit().roomBuffer.name, "Laboratoriya");
+    project.append(Table::Rooms);
+    id = project.image().roomNextId;
+  }
+  TLoyiha& image = project.edit();
+  for (int l = 1; l <= image.lessonCount; ++l) {
+    TDars& lesson = image.lessons[l];
+    auto extend = [&](std::uint8_t& count, std::uint16_t* rooms) {
+      if (std::find(rooms, rooms + count, lab) == rooms + count) return;
+      for (const int id : added)
+        if (count < 10) rooms[count++] = static_cast<std::uint16_t>(id);
+    };
+    extend(lesson.roomCount1, lesson.rooms1);
+    extend(lesson.roomCount2, lesson.rooms2);
+  }
+}
+
+// A school at the table limits: 150 classes, 397 teachers, 100 subjects, 200 rooms and 5000
+// lessons (singles, doubles and half-hour lessons, some in two groups), every lesson with
+// three candidate rooms. No random numbers: the same school every time.
+void buildTableLimitSchool(Project& project) {
+  TLoyiha& image = project.edit();
+  image.header.workingDays = 6;
+  image.header.shifts[0].firstPeriod = 1;
+  image.header.shifts[0].lessonsPerDay = 7;
+  project.deriveShiftGrids();
+  // `count` records named prefix1, prefix2, ... through the table's edit buffer; `shape` sets
+  // the rest of record i. Their ids.
+  auto addMany = [&](Table table, int count, const char* prefix, void (Project::*prepare)(),
+                     auto buffer, auto nextId, auto shape) {
+    std::vector<int> ids;
+    for (int i = 0; i < count; ++i) {
+      (project.*prepare)();
+      auto& record = project.edit().*buffer;
+      const std::string name = prefix + std::to_string(i + 1);
+      storeText(record.name, name);
+      storeText(record.shortName, name);
+      shape(record, i);
+      project.append(table);
+      ids.push_back(static_cast<int>(project.image().*nextId));
+    }
+    return ids;
+  };
+  auto plain = [](auto&, int) {};
+  const std::vector<int> classes =
+      addMany(Table::Classes, kMaxClasses, "S", &Project::prepareNewClass, &TLoyiha::classBuffer,
+              &TLoyiha::classNextId, plain);
+  const std::vector<int> subjects =
+      addMany(Table::Subjects, kMaxSubjects, "F", &Project::prepareNewSubject,
+              &TLoyiha::subjectBuffer, &TLoyiha::subjectNextId, plain);
+  const std::vector<int> rooms = addMany(Table::Rooms, kMaxRooms, "X", &Project::prepareNewRoom,
+                                         &TLoyiha::roomBuffer, &TLoyiha::roomNextId, plain);
+  const std::vector<int> teachers =
+      addMany(Table::Teachers, kMaxAddedTeachers, "U", &Project::prepareNewTeacher,
+              &TLoyiha::teacherBuffer, &TLoyiha::teacherNextId, [](TUqituvchi& teacher, int i) {
+                teacher.dailyMaximum = static_cast<std::uint8_t>(5 + i % 3);
+                if (i % 9 == 4) teacher.methodDays[i % 6] = 1;
+              });
+  for (int l = 0; l < kMaxLessons; ++l) {
+    const int c = l % kMaxClasses;
+    const int k = l / kMaxClasses;
+    project.prepareNewLesson();
+    TDars& lesson = project.edit().lessonBuffer;
+    lesson.classId = static_cast<std::uint16_t>(classes[c]);
+    lesson.subject1 = lesson.subject2 = static_cast<std::uint16_t>(subjects[(c + k) % 100]);
+    lesson.teacher1 = lesson.teacher2 = static_cast<std::uint16_t>(teachers[(l * 7) % 397]);
+    if (k % 11 == 5) {
+      lesson.teacher2 = static_cast<std::uint16_t>(teachers[(l * 7 + 1) % 397]);
+      lesson.twoGroups = 1;
+    }
+    lesson.pairFlag = k % 8 == 3;
+    lesson.weeklyLoad = static_cast<std::uint8_t>(lesson.pairFlag ? 4 : k % 6 == 1 ? 3 : 2);
+    for (int g = 0; g < 2; ++g) {
+      std::uint16_t* list = g == 0 ? lesson.rooms1 : lesson.rooms2;
+      std::uint8_t& count = g == 0 ? lesson.roomCount1 : lesson.roomCount2;
+      if (g == 1 && lesson.twoGroups == 0) break;
+      for (int i = 0; i < 3; ++i)
+        list[count++] = static_cast<std::uint16_t>(rooms[(l + 67 * i + g) % 200]);
+    }
+    project.append(Table::Lessons);
+  }
+}
+
+// A project of its own for a benchmark, with the texts and prompter it refers to.
+struct BenchProject {
+  const LanguageTable texts;
+  SilentPrompter prompter;
+  Project project{texts, prompter};
+  BenchProject() = default;
+  // The school with its unlocked placements cleared, as a run from scratch starts.
+  explicit BenchProject(const School& school) {
+    project.replaceImage(*school.image);
+    project.clearUnlockedPlacements();
+  }
+};
+
+// A construction run to its end, as the command line makes it.
+void construct(Project& project, std::uint64_t seed) {
+  project.random().reseed(seed);
+  RunControl run(project);
+  run.start(GeneratorOptions{});
+  run.runToEnd();
+}
+
 std::vector<School> loadSchools() {
   std::vector<School> schools;
   {
-    const LanguageTable texts;
-    SilentPrompter prompter;
-    Project project(texts, prompter);
+    BenchProject bench;
+    Project& project = bench.project;
     buildLargeSchool(project, 30);
     schools.push_back({"generated-30", std::make_unique<TLoyiha>(project.image())});
+    // Its two science laboratories hold 168 of the 233 half-units that need them in the
+    // morning shift (the checks say so); with two more the school can be completed.
+    addScienceLaboratories(project);
+    schools.push_back({"generated-30-labs", std::make_unique<TLoyiha>(project.image())});
+  }
+  {
+    BenchProject bench;
+    Project& project = bench.project;
+    buildTableLimitSchool(project);
+    schools.push_back({"table-limits", std::make_unique<TLoyiha>(project.image())});
   }
   std::vector<std::filesystem::path> files;
   std::error_code error;
@@ -82,22 +207,35 @@ SearchResult search(const Project& project, double seconds, int effort, int thre
   return runSearch(problem, limits);
 }
 
+// What the checks before a search find on each school, and how long they take.
+void diagnoseTable(const std::vector<School>& schools) {
+  std::printf("%-24s %10s  %s\n", "checks", "ms", "findings (code severity need/capacity)");
+  for (const School& school : schools) {
+    BenchProject bench(school);
+    const Project& project = bench.project;
+    const auto started = std::chrono::steady_clock::now();
+    const SearchProblem problem(project.image(), project.ids(), SearchOptions{}, true);
+    const double built = 1000 * since(started);
+    const std::vector<Finding> findings = runPreChecks(problem);
+    const double ms = 1000 * since(started);
+    std::printf("%-24s %10.2f (%.2f building) ", school.name.c_str(), ms, built);
+    for (const Finding& f : findings)
+      std::printf(" %s/%d/%d:%d/%d", findingName(f.code), static_cast<int>(f.severity), f.slot,
+                  f.need, f.capacity);
+    std::printf("\n");
+  }
+  std::fflush(stdout);
+}
+
 void qualityTable(const std::vector<School>& schools) {
   std::printf("%-24s %-8s %8s %10s %12s %10s %12s %12s %12s %8s\n", "school", "after", "pending",
               "class gaps", "teacher gaps", "teachers", "attempted/s", "evaluated/s", "accepted/s",
               "seconds");
   for (const School& school : schools) {
-    const LanguageTable texts;
-    SilentPrompter prompter;
-    Project project(texts, prompter);
-    project.replaceImage(*school.image);
-    project.clearUnlockedPlacements();
-    project.random().reseed(1);
+    BenchProject bench(school);
+    Project& project = bench.project;
     const auto started = std::chrono::steady_clock::now();
-    RunControl run(project);
-    GeneratorOptions options;
-    run.start(options);
-    run.runToEnd();
+    construct(project, 1);
     const double construction = since(started);
     const CostParts built = partsOf(project);
     int teachers = 0;
@@ -121,44 +259,69 @@ void qualityTable(const std::vector<School>& schools) {
   }
 }
 
+// The known timetable made tight: each teacher is unavailable at most periods where the known
+// timetable gives them no lesson, and may teach no more a day than it does on their fullest day.
+// The known timetable still fits; construction, which never moves a placement, often gets stuck.
+void tightenAroundKnownTimetable(Project& project, int blockedPercent, std::uint32_t seed) {
+  std::uint32_t state = seed * 2654435761u + 1;
+  auto percent = [&] {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<int>((state >> 16) % 100);
+  };
+  TLoyiha& image = project.edit();
+  const IdMaps& ids = project.ids();
+  for (int t = 1; t <= image.teacherCount; ++t) {
+    TUqituvchi& teacher = image.teachers[t];
+    bool taught[kDays][kPeriods] = {};
+    int perDay[kDays] = {};
+    for (int n = 1; n <= image.placementCount; ++n) {
+      const TJoy& p = image.placements[n];
+      if (image.lessons[ids.lessonSlot(p.lessonId)].teacher1 != teacher.id) continue;
+      taught[p.day - 1][p.period - 1] = true;
+      ++perDay[p.day - 1];
+    }
+    for (int d = 0; d < kDays; ++d)
+      for (int p = 0; p < kPeriods; ++p)
+        if (!taught[d][p] && percent() < blockedPercent) teacher.grid[d][p] = 0;
+    teacher.availableCount = static_cast<std::uint8_t>(countAvailable(teacher.grid));
+    teacher.dailyMaximum = static_cast<std::uint8_t>(*std::max_element(perDay, perDay + kDays));
+  }
+  project.clearUnlockedPlacements();
+}
+
 void completionTable() {
   std::printf("\n%-32s %8s %14s %14s %10s\n", "known-timetable school", "pending", "complete ms",
               "pending after", "seconds");
-  for (const int classes : {10, 20, 30})
-    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
-      const LanguageTable texts;
-      SilentPrompter prompter;
-      Project project(texts, prompter);
-      testing::KnownTimetableSchool shape;
-      shape.classes = classes;
-      shape.days = 6;
-      shape.periods = 6;
-      shape.seed = seed;
-      testing::buildKnownTimetableSchool(project, shape);
-      project.random().reseed(seed);
-      RunControl run(project);
-      run.start(GeneratorOptions{});
-      run.runToEnd();
-      const int pending = partsOf(project).unplacedHalfUnits;
-      const SearchResult r = search(project, 10, 1, 1);
-      std::printf("%-32s %8d %14.2f %14d %10.2f\n",
-                  ("classes " + std::to_string(classes) + " seed " + std::to_string(seed)).c_str(),
-                  pending, 1000 * r.stats.completeSeconds, r.end.unplacedHalfUnits,
-                  r.stats.completeSeconds + r.stats.improveSeconds);
-    }
+  for (const int days : {5, 6})
+    for (const int classes : {10, 20, 30})
+      for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        BenchProject bench;
+        Project& project = bench.project;
+        testing::KnownTimetableSchool shape;
+        shape.classes = classes;
+        shape.days = days;
+        shape.periods = 6;
+        shape.seed = seed;
+        testing::buildKnownTimetableSchool(project, shape, /*keepPlacements=*/true);
+        tightenAroundKnownTimetable(project, 60, seed);
+        construct(project, seed);
+        const int pending = partsOf(project).unplacedHalfUnits;
+        const SearchResult r = search(project, 10, 1, 1);
+        std::printf("%-32s %8d %14.2f %14d %10.2f\n",
+                    ("days " + std::to_string(days) + " classes " + std::to_string(classes) +
+                     " seed " + std::to_string(seed))
+                        .c_str(),
+                    pending, 1000 * r.stats.completeSeconds, r.end.unplacedHalfUnits,
+                    r.stats.completeSeconds + r.stats.improveSeconds);
+        std::fflush(stdout);
+      }
 }
 
 // Quality after a fixed iteration budget (effort 1, 2), the same on every machine.
 void budgetTable(const School& school) {
-  const LanguageTable texts;
-  SilentPrompter prompter;
-  Project project(texts, prompter);
-  project.replaceImage(*school.image);
-  project.clearUnlockedPlacements();
-  project.random().reseed(1);
-  RunControl run(project);
-  run.start(GeneratorOptions{});
-  run.runToEnd();
+  BenchProject bench(school);
+  Project& project = bench.project;
+  construct(project, 1);
   std::printf("\n%-24s %6s %12s %12s %12s %10s %12s %8s\n", "fixed budget", "effort", "iterations",
               "evaluated", "accepted", "class gaps", "teacher gaps", "seconds");
   for (const int effort : {1, 2}) {
@@ -174,10 +337,35 @@ void budgetTable(const School& school) {
 }  // namespace
 }  // namespace jadvalon::bench
 
-int main() {
-  const auto schools = jadvalon::bench::loadSchools();
-  jadvalon::bench::qualityTable(schools);
-  jadvalon::bench::completionTable();
-  jadvalon::bench::budgetTable(schools.front());
+int main(int argc, char** argv) {
+  const std::string part = argc > 1 ? argv[1] : "all";
+  auto schools = jadvalon::bench::loadSchools();
+  // A second argument keeps the schools whose name starts with one of its comma-separated
+  // prefixes ("Shahar,generated").
+  if (argc > 2) {
+    const std::string prefixes = std::string(argv[2]) + ",";
+    std::erase_if(schools, [&](const auto& school) {
+      for (std::size_t at = 0, next; (next = prefixes.find(',', at)) != std::string::npos;
+           at = next + 1)
+        if (next > at && school.name.starts_with(prefixes.substr(at, next - at))) return false;
+      return true;
+    });
+  }
+  if (part == "write") {
+    // The generated schools as example files, for timing and measuring the command line.
+    for (const auto& school : schools) {
+      if (std::filesystem::exists(school.name + ".nol")) continue;
+      const auto bytes = jadvalon::encodeImage(*school.image, jadvalon::StoredForm::Plain);
+      std::FILE* file = std::fopen((school.name + ".nol").c_str(), "wb");
+      if (file == nullptr) return 1;
+      std::fwrite(bytes.data(), 1, bytes.size(), file);
+      std::fclose(file);
+    }
+    return 0;
+  }
+  if (part == "all" || part == "diagnose") jadvalon::bench::diagnoseTable(schools);
+  if (part == "all" || part == "quality") jadvalon::bench::qualityTable(schools);
+  if (part == "all" || part == "complete") jadvalon::bench::completionTable();
+  if (part == "all" || part == "budget") jadvalon::bench::budgetTable(schools.front());
   return 0;
 }

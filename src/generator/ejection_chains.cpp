@@ -119,7 +119,13 @@ int EjectionChains::gather(int u, int depth) {
       state_.problem().positionsOf(unit.lesson, state_.shape(u), positions);
   const std::int64_t base = state_.cost();
   int count = 0;
-  for (int i = 0; i < positions; ++i) {
+  // Short chains of the improvement look at a sample of the starts of a lifted unit, from a
+  // random one on: a move is cheap to reject, and scanning every start of every lifted unit
+  // would make these moves cost as much as a hundred others.
+  const int first = sampled_ && depth > 0 && positions > kSample ? random_.below(positions) : 0;
+  const int scanned = sampled_ && depth > 0 ? std::min(positions, kSample) : positions;
+  for (int k = 0; k < scanned; ++k) {
+    const int i = (first + k) % positions;
     std::int16_t rooms[2];
     const int n = conflicts(u, starts[i], lifted, rooms);
     if (n < 0 || (n > 0 && depth >= maxDepth_)) continue;
@@ -199,6 +205,14 @@ bool EjectionChains::place(int u, int maxDepth, int maxCalls) {
 
 bool EjectionChains::placeAtWithEjection(int u, SearchPosition pos, int maxEjected, int maxDepth,
                                          int maxCalls) {
+  sampled_ = true;
+  const bool placed = ejectAndPlace(u, pos, maxEjected, maxDepth, maxCalls);
+  sampled_ = false;
+  return placed;
+}
+
+bool EjectionChains::ejectAndPlace(int u, SearchPosition pos, int maxEjected, int maxDepth,
+                                   int maxCalls) {
   ++chain_;
   maxDepth_ = std::min(maxDepth, kMaxDepth);
   maxCalls_ = maxCalls;

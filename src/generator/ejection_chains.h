@@ -19,7 +19,8 @@ class EjectionChains {
   // caller to commit or roll back. False (changes rolled back) when no chain was found.
   bool place(int u, int maxDepth, int maxCalls);
   // Moves unit u (taken off) to `pos`, lifting at most `maxEjected` units there and placing
-  // them again by short chains. False when that fails; the caller rolls back.
+  // them again by short chains, each looking at a sample of its starts. False when that fails;
+  // the caller rolls back.
   bool placeAtWithEjection(int u, SearchPosition pos, int maxEjected, int maxDepth, int maxCalls);
   // Puts u at its best start anyway, lifting whatever stands there; the lifted units are written
   // to `lifted` (room for 32). The number lifted, or -1 when u has no admissible start.
@@ -41,6 +42,7 @@ class EjectionChains {
   };
 
   bool placeAt(int u, int depth);
+  bool ejectAndPlace(int u, SearchPosition pos, int maxEjected, int maxDepth, int maxCalls);
   int gather(int u, int depth);
   // The units standing in the way of u at pos (u taken off), with the rooms u would take; -1
   // when a locked unit, or one moved by this chain, is in the way.
@@ -58,6 +60,8 @@ class EjectionChains {
   std::vector<Candidate> candidates_;  // kMaxDepth + 1 rows of kMaxPositions
   std::vector<int> conflicts_;         // kMaxDepth + 1 rows of kMaxConflicts
   int maxDepth_ = kMaxDepth;
+  bool sampled_ = false;  // inside a short chain of the improvement
+  static constexpr int kSample = 24;
   int calls_ = 0;
   int maxCalls_ = 0;
 };

@@ -1,5 +1,5 @@
-// Late acceptance over relocations, same-class swaps, gap-filling moves, short ejection chains
-// and room changes.
+// Late acceptance over relocations, same-class swaps, Kempe chains, gap-filling moves, short
+// ejection chains and room changes and exchanges.
 #include "generator/late_acceptance.h"
 
 #include <algorithm>
@@ -25,6 +25,7 @@ LateAcceptance::LateAcceptance(SearchState& state, EjectionChains& chains, Searc
     if (state.movable(u) && state.problem().units()[u].lesson >= 0) movable_.push_back(u);
   // Sized here, so that the run itself allocates nothing.
   history_.resize(kMaxHistory);
+  kempe_.resize(kMaxKempe);
   state.save(best_);
 }
 
@@ -90,6 +91,62 @@ bool LateAcceptance::windowSwap(int u, SearchPosition to) {
       return false;
     }
     state_.move(others[k], target, otherRooms[k][0], otherRooms[k][1]);
+  }
+  return true;
+}
+
+bool LateAcceptance::kempeChain() {
+  const int u = randomPlacedUnit();
+  if (u < 0 || state_.shape(u) == Shape::Double) return false;
+  const SearchProblem& problem = state_.problem();
+  int count = 0;
+  const SearchPosition* starts =
+      problem.positionsOf(problem.units()[u].lesson, state_.shape(u), count);
+  if (count == 0) return false;
+  const SearchPosition a = state_.position(u);
+  SearchPosition b = starts[random_.below(count)];
+  if (b.day == a.day && b.period == a.period) return false;
+  // Both windows are one period long; a double would stand across a window's edge.
+  int* chain = kempe_.data();
+  int size = 0;
+  chain[size++] = u;
+  for (int i = 0; i < size; ++i) {
+    const int x = chain[i];
+    const SearchPosition at = state_.position(x);
+    const bool inA = at.day == a.day && at.period == a.period;
+    const int day = inA ? b.day : a.day;
+    const int period = inA ? b.period : a.period;
+    const int members[5] = {problem.units()[x].people[0], problem.units()[x].people[1],
+                            problem.units()[x].people[2], state_.room(x, 0), state_.room(x, 1)};
+    for (const int res : members) {
+      if (res < 0) continue;
+      for (int h = at.half == 2 ? 1 : 0; h <= (at.half == 1 ? 0 : 1); ++h) {
+        const int o = state_.occupant(res, day, period, h);
+        if (o < 0 || std::find(chain, chain + size, o) != chain + size) continue;
+        if (size == kMaxKempe || !state_.movable(o) || state_.shape(o) == Shape::Double)
+          return false;
+        chain[size++] = o;
+      }
+    }
+  }
+  // Every unit of the chain changes window, keeping its half and, where free, its rooms.
+  const std::size_t mark = state_.mark();
+  SearchPosition from[kMaxKempe];
+  std::int16_t rooms[kMaxKempe][2];
+  for (int i = 0; i < size; ++i) {
+    from[i] = state_.position(chain[i]);
+    rooms[i][0] = state_.room(chain[i], 0);
+    rooms[i][1] = state_.room(chain[i], 1);
+    state_.lift(chain[i]);
+  }
+  for (int i = 0; i < size; ++i) {
+    const bool inA = from[i].day == a.day && from[i].period == a.period;
+    const SearchPosition to{inA ? b.day : a.day, inA ? b.period : a.period, from[i].half};
+    if (!state_.fits(chain[i], to, rooms[i])) {
+      state_.rollback(mark);
+      return false;
+    }
+    state_.move(chain[i], to, rooms[i][0], rooms[i][1]);
   }
   return true;
 }
@@ -198,12 +255,34 @@ bool LateAcceptance::changeRoom() {
   const int g = random_.below(2);
   if (lesson.roomCount[g] < 2) return false;
   const int res = lesson.rooms[g][random_.below(lesson.roomCount[g])];
-  if (res == state_.room(u, 0) || res == state_.room(u, 1) ||
-      !state_.roomFree(res, u, state_.position(u)))
-    return false;
+  if (res == state_.room(u, 0) || res == state_.room(u, 1)) return false;
+  const SearchPosition pos = state_.position(u);
   std::int16_t rooms[2] = {state_.room(u, 0), state_.room(u, 1)};
+  if (state_.roomFree(res, u, pos)) {
+    rooms[g] = static_cast<std::int16_t>(res);
+    state_.move(u, pos, rooms[0], rooms[1]);
+    return true;
+  }
+  // Taken by a unit at the very same cells: the two exchange rooms when each room is on the
+  // other's list.
+  const int o = state_.occupant(res, pos.day, pos.period, pos.half == 2 ? 1 : 0);
+  if (o < 0 || o == u || !state_.movable(o) || !(state_.position(o) == pos) ||
+      state_.shape(o) != state_.shape(u) || rooms[g] < 0)
+    return false;
+  const int og = state_.room(o, 0) == res ? 0 : 1;
+  const SearchLesson& other = state_.problem().lessons()[state_.problem().units()[o].lesson];
+  if (std::find(other.rooms[og], other.rooms[og] + other.roomCount[og], rooms[g]) ==
+      other.rooms[og] + other.roomCount[og])
+    return false;
+  std::int16_t otherRooms[2] = {state_.room(o, 0), state_.room(o, 1)};
+  otherRooms[og] = rooms[g];
   rooms[g] = static_cast<std::int16_t>(res);
-  state_.move(u, state_.position(u), rooms[0], rooms[1]);
+  if (otherRooms[0] == otherRooms[1] || rooms[0] == rooms[1]) return false;
+  state_.lift(u);
+  state_.lift(o);
+  state_.move(u, pos, rooms[0], rooms[1]);
+  if (!state_.roomFree(otherRooms[og], o, pos)) return false;
+  state_.move(o, pos, otherRooms[0], otherRooms[1]);
   return true;
 }
 
@@ -216,6 +295,8 @@ void LateAcceptance::run(std::int64_t iterations, const SearchLimits& limits, Se
   state_.save(best_);
   std::int64_t lastImprovement = 0;
   const std::int64_t stagnation = std::max<std::int64_t>(length * 50, iterations / 20);
+  std::int64_t pendingBackoff = 1;
+  std::int64_t pendingWait = 0;
   state_.commit();
   for (std::int64_t i = 0; i < iterations; ++i) {
     if ((i & 255) == 0) {
@@ -242,14 +323,20 @@ void LateAcceptance::run(std::int64_t iterations, const SearchLimits& limits, Se
     const int unplacedBefore = state_.parts().unplacedHalfUnits;
     const int r = random_.below(100);
     bool applied;
-    if (unplacedBefore > 0 && r < 5)
+    // Chains for pending units are costly; where they keep failing (a school that cannot be
+    // completed) they are tried ever more rarely, so that the gaps still get their moves.
+    if (unplacedBefore > 0 && r < 5 && pendingWait-- <= 0) {
       applied = placePending();
-    else if (state_.parts().movedPlacements > 0 && r < 25)
+      pendingBackoff = applied ? 1 : std::min<std::int64_t>(2 * pendingBackoff, 4096);
+      pendingWait = applied ? 0 : pendingBackoff;
+    } else if (state_.parts().movedPlacements > 0 && r < 25)
       applied = returnHome();
     else if (r < 50)
       applied = fillGap();
-    else if (r < 85)
+    else if (r < 72)
       applied = relocateOrSwap();
+    else if (r < 85)
+      applied = kempeChain();
     else if (r < 93)
       applied = ejectionMove();
     else

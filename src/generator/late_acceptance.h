@@ -28,22 +28,29 @@ class LateAcceptance {
   bool fillGap();
   bool ejectionMove();
   bool placePending();
+  // Another room of the list, or an exchange of rooms with the unit in the wanted room.
   bool changeRoom();
   // Repair: a moved placement goes back where it stood, swapping or lifting what is there.
   bool returnHome();
   // Moves u to `to`; the units of u's class in that window move into u's old cells.
   bool windowSwap(int u, SearchPosition to);
+  // Kempe chain between two periods: every unit that shares a class, teacher or room with a
+  // unit of the chain in the other period joins it, and the chain swaps periods; a locked unit
+  // or a double period in the way rejects the move.
+  bool kempeChain();
   int randomPlacedUnit();
   bool repairCapKept() const;
 
   // The history is 100 to 1000 costs long: longer for larger budgets.
   static constexpr std::int64_t kMaxHistory = 1000;
+  static constexpr int kMaxKempe = 24;
 
   SearchState& state_;
   EjectionChains& chains_;
   SearchRandom& random_;
   std::vector<int> movable_;
   std::vector<std::int64_t> history_;
+  std::vector<int> kempe_;  // the chain being built
   SearchState::Snapshot best_;
 };
 

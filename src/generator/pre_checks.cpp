@@ -50,9 +50,18 @@ class PreChecks {
           lockedDay_[members[i] * kDays + unit.start.day] += shapeHalfUnits(unit.shape);
       }
     }
+    // The units still to place, by the class or teacher they need and by lesson, so that each
+    // check reads only its own.
+    unitsOf_.resize(resources);
+    unitsOfLesson_.resize(problem.lessons().size());
     for (int u = 0; u < static_cast<int>(problem.units().size()); ++u) {
       const SearchUnit& unit = problem.units()[u];
-      if (!unit.locked && unit.active && unit.lesson >= 0) movable_.push_back(u);
+      if (unit.locked || !unit.active || unit.lesson < 0) continue;
+      movable_.push_back(u);
+      unitsOfLesson_[unit.lesson].push_back(u);
+      for (int i = 0; i < 3; ++i)
+        if (unit.people[i] >= 0 && (i < 2 || unit.people[2] != unit.people[1]))
+          unitsOf_[unit.people[i]].push_back(u);
     }
   }
 
@@ -70,9 +79,6 @@ class PreChecks {
     if (res < 0) return 0x3FFF;
     return static_cast<std::uint16_t>(problem_.gridMask(res, d) &
                                       ~locked_[(res * kDays + d) * 2 + h]);
-  }
-  bool uses(const SearchUnit& unit, int res) const {
-    return unit.people[0] == res || unit.people[1] == res || unit.people[2] == res;
   }
   void addLesson(std::vector<int>& list, int lesson) const {
     const int slot = problem_.lessons()[lesson].slot;
@@ -93,6 +99,8 @@ class PreChecks {
   std::vector<std::uint16_t> locked_;
   std::vector<int> lockedDay_;
   std::vector<int> movable_;
+  std::vector<std::vector<int>> unitsOf_;        // by class or teacher resource
+  std::vector<std::vector<int>> unitsOfLesson_;  // by lesson
   std::vector<Finding> findings_;
 };
 
@@ -102,9 +110,8 @@ void PreChecks::teachers() {
     Finding f = finding(FindingCode::TeacherCapacity, FindingSeverity::Error,
                         FindingSubject::Teacher, t + 1);
     int doubles = 0;
-    for (const int u : movable_) {
+    for (const int u : unitsOf_[res]) {
       const SearchUnit& unit = problem_.units()[u];
-      if (unit.people[1] != res && unit.people[2] != res) continue;
       f.need += shapeHalfUnits(unit.shape);
       doubles += unit.shape == Shape::Double ? 1 : 0;
       addLesson(f.lessons, unit.lesson);
@@ -113,9 +120,9 @@ void PreChecks::teachers() {
     // Only cells where one of the teacher's lessons may stand count: a teacher's own grid is
     // open all week, the classes' days are not.
     std::uint16_t usable[kDays] = {};
-    for (const SearchLesson& lesson : problem_.lessons())
-      if (lesson.teacherRes[0] == res || lesson.teacherRes[1] == res)
-        for (int d = 0; d < kDays; ++d) usable[d] |= lesson.cellMask[d];
+    for (const int u : unitsOf_[res])
+      for (int d = 0; d < kDays; ++d)
+        usable[d] |= problem_.lessons()[problem_.units()[u].lesson].cellMask[d];
     for (int d = 0; d < kDays; ++d) {
       const int open = std::popcount(static_cast<unsigned>(freeCells(res, d, 0) & usable[d])) +
                        std::popcount(static_cast<unsigned>(freeCells(res, d, 1) & usable[d]));
@@ -170,9 +177,8 @@ void PreChecks::classes() {
     Finding f =
         finding(FindingCode::ClassCapacity, FindingSeverity::Error, FindingSubject::Class, c + 1);
     int halves = 0;
-    for (const int u : movable_) {
+    for (const int u : unitsOf_[c]) {
       const SearchUnit& unit = problem_.units()[u];
-      if (unit.people[0] != c) continue;
       f.need += shapeHalfUnits(unit.shape);
       halves += unit.shape == Shape::Half ? 1 : 0;
       addLesson(f.lessons, unit.lesson);
@@ -214,8 +220,7 @@ void PreChecks::lessons() {
     Finding f = finding(split ? FindingCode::SplitGroups : FindingCode::LessonStarts,
                         FindingSeverity::Error, FindingSubject::Lesson, lesson.slot);
     int doubles = 0;
-    for (const int u : movable_) {
-      if (problem_.units()[u].lesson != l) continue;
+    for (const int u : unitsOfLesson_[l]) {
       f.need += shapeHalfUnits(problem_.units()[u].shape);
       doubles += problem_.units()[u].shape == Shape::Double ? 1 : 0;
     }
@@ -253,9 +258,9 @@ void PreChecks::lessons() {
 void PreChecks::doublePacking(int res, FindingSubject subject) {
   Finding f =
       finding(FindingCode::DoublePacking, FindingSeverity::Error, subject, problem_.slotOf(res));
-  for (const int u : movable_) {
+  for (const int u : unitsOf_[res]) {
     const SearchUnit& unit = problem_.units()[u];
-    if (unit.shape != Shape::Double || !uses(unit, res)) continue;
+    if (unit.shape != Shape::Double) continue;
     ++f.need;
     addLesson(f.lessons, unit.lesson);
   }
@@ -269,59 +274,113 @@ void PreChecks::doublePacking(int res, FindingSubject subject) {
 }
 
 void PreChecks::matching(int res, FindingSubject subject) {
-  // Tokens of half-units; each cell (day, period) takes as many as it has free halves.
-  struct Token {
-    int unit;
-    int lesson;
-  };
-  std::vector<Token> tokens;
-  for (const int u : movable_) {
-    const SearchUnit& unit = problem_.units()[u];
-    if (!uses(unit, res)) continue;
-    for (int k = 0; k < shapeHalfUnits(unit.shape); ++k) tokens.push_back({u, unit.lesson});
-  }
-  if (tokens.empty()) return;
+  // A flow from the lessons (their half-units still to place) through the cells open to them
+  // (at most both halves of a cell for one lesson) to the cells' free halves. Lessons of one
+  // resource are few, so a dense table of lesson x cell is small.
   constexpr int kCells = kDays * kPeriods;
+  std::vector<int> lessons;
+  std::vector<int> supply;
+  for (const int u : unitsOf_[res]) {
+    const SearchUnit& unit = problem_.units()[u];
+    auto at = std::find(lessons.begin(), lessons.end(), unit.lesson);
+    if (at == lessons.end()) {
+      lessons.push_back(unit.lesson);
+      supply.push_back(0);
+      at = lessons.end() - 1;
+    }
+    supply[at - lessons.begin()] += shapeHalfUnits(unit.shape);
+  }
+  const int count = static_cast<int>(lessons.size());
+  if (count == 0) return;
   int room[kCells];
   for (int d = 0; d < kDays; ++d)
     for (int p = 0; p < kPeriods; ++p)
       room[d * kPeriods + p] =
           ((freeCells(res, d, 0) >> p) & 1) + ((freeCells(res, d, 1) >> p) & 1);
-  std::vector<std::vector<int>> holders(kCells);
-  std::vector<int> cellOf(tokens.size(), -1);
-  std::vector<int> seen(kCells, -1);
-  auto admissible = [&](int token, int cell) {
-    const SearchLesson& lesson = problem_.lessons()[tokens[token].lesson];
-    return room[cell] > 0 && (lesson.cellMask[cell / kPeriods] >> (cell % kPeriods) & 1) != 0;
-  };
-  // Kuhn's augmenting paths over cells with a capacity.
-  auto augment = [&](auto&& self, int token, int round) -> bool {
-    for (int cell = 0; cell < kCells; ++cell) {
-      if (!admissible(token, cell) || seen[cell] == round) continue;
-      seen[cell] = round;
-      if (static_cast<int>(holders[cell].size()) < room[cell]) {
-        holders[cell].push_back(token);
-        cellOf[token] = cell;
-        return true;
+  // Residual capacity of lesson -> cell, and the flow on it (the residual of cell -> lesson).
+  std::vector<std::int8_t> open(static_cast<std::size_t>(count) * kCells, 0);
+  std::vector<std::int8_t> flow(open.size(), 0);
+  for (int l = 0; l < count; ++l) {
+    const SearchLesson& lesson = problem_.lessons()[lessons[l]];
+    for (int cell = 0; cell < kCells; ++cell)
+      if (room[cell] > 0 && ((lesson.cellMask[cell / kPeriods] >> (cell % kPeriods)) & 1) != 0)
+        open[l * kCells + cell] = 2;
+  }
+  std::vector<int> left = supply;
+  // Breadth-first augmenting paths; nodes 0..count-1 are lessons, count.. are cells.
+  std::vector<int> from(count + kCells);
+  std::vector<int> queue(count + kCells);
+  std::vector<std::uint8_t> reached(count + kCells);
+  auto search = [&]() -> int {
+    std::fill(reached.begin(), reached.end(), 0);
+    int head = 0, tail = 0;
+    for (int l = 0; l < count; ++l)
+      if (left[l] > 0) {
+        reached[l] = 1;
+        from[l] = -1;
+        queue[tail++] = l;
       }
-      for (int& holder : holders[cell]) {
-        if (self(self, holder, round)) {
-          holder = token;
-          cellOf[token] = cell;
-          return true;
+    while (head < tail) {
+      const int node = queue[head++];
+      if (node < count) {
+        for (int cell = 0; cell < kCells; ++cell) {
+          if (reached[count + cell] || open[node * kCells + cell] == 0) continue;
+          reached[count + cell] = 1;
+          from[count + cell] = node;
+          if (room[cell] > 0) return count + cell;
+          queue[tail++] = count + cell;
+        }
+      } else {
+        const int cell = node - count;
+        for (int l = 0; l < count; ++l) {
+          if (reached[l] || flow[l * kCells + cell] == 0) continue;
+          reached[l] = 1;
+          from[l] = node;
+          queue[tail++] = l;
         }
       }
     }
-    return false;
+    return -1;
   };
-  int matched = 0;
-  for (int t = 0; t < static_cast<int>(tokens.size()); ++t)
-    if (augment(augment, t, t)) ++matched;
-  if (matched == static_cast<int>(tokens.size())) return;
+  int placed = 0;
+  for (int end = search(); end >= 0; end = search()) {
+    // The bottleneck along the path.
+    int amount = room[end - count];
+    int node = end;
+    while (from[node] >= 0) {
+      const int prev = from[node];
+      amount = node >= count ? std::min<int>(amount, open[prev * kCells + node - count])
+                             : std::min<int>(amount, flow[node * kCells + prev - count]);
+      node = prev;
+    }
+    amount = std::min(amount, left[node]);
+    left[node] -= amount;
+    room[end - count] -= amount;
+    placed += amount;
+    for (node = end; from[node] >= 0; node = from[node]) {
+      const int prev = from[node];
+      if (node >= count) {
+        open[prev * kCells + node - count] =
+            static_cast<std::int8_t>(open[prev * kCells + node - count] - amount);
+        flow[prev * kCells + node - count] =
+            static_cast<std::int8_t>(flow[prev * kCells + node - count] + amount);
+      } else {
+        flow[node * kCells + prev - count] =
+            static_cast<std::int8_t>(flow[node * kCells + prev - count] - amount);
+        open[node * kCells + prev - count] =
+            static_cast<std::int8_t>(open[node * kCells + prev - count] + amount);
+      }
+    }
+  }
+  int need = 0;
+  for (const int s : supply) need += s;
+  if (placed == need) return;
+  // The lessons the last search still reached compete for too few cells: that is the set to
+  // name.
   Finding f = finding(FindingCode::Matching, FindingSeverity::Error, subject, problem_.slotOf(res),
-                      static_cast<int>(tokens.size()), matched);
-  for (int t = 0; t < static_cast<int>(tokens.size()); ++t)
-    if (cellOf[t] < 0) addLesson(f.lessons, tokens[t].lesson);
+                      need, placed);
+  for (int l = 0; l < count; ++l)
+    if (reached[l]) addLesson(f.lessons, lessons[l]);
   findings_.push_back(f);
 }
 
@@ -335,24 +394,33 @@ void PreChecks::rooms() {
     need[problem_.units()[u].lesson] += shapeHalfUnits(problem_.units()[u].shape);
   std::vector<RoomSet> lists;
   std::vector<std::pair<RoomSet, int>> groups;  // a lesson group's list and its half-units
+  std::vector<int> groupLesson;                 // the lesson of each group
   for (std::size_t l = 0; l < all.size(); ++l)
     for (int g = 0; g < 2; ++g) {
       if (all[l].roomCount[g] == 0 || need[l] == 0) continue;
       RoomSet set;
       for (int i = 0; i < all[l].roomCount[g]; ++i) set.set(all[l].rooms[g][i] - base);
       groups.push_back({set, need[l]});
+      groupLesson.push_back(static_cast<int>(l));
       if (std::find(lists.begin(), lists.end(), set) == lists.end()) lists.push_back(set);
     }
   for (const RoomSet& set : lists) {
     Finding f = finding(FindingCode::Rooms, FindingSeverity::Error, FindingSubject::Rooms, 0);
-    for (const auto& [group, halfUnits] : groups)
-      if ((group & ~set).none()) f.need += halfUnits;
+    // Only the periods those lessons may use count: a laboratory open all day serves a
+    // morning shift's lessons in the morning only.
+    std::uint16_t usable[kDays] = {};
+    for (std::size_t k = 0; k < groups.size(); ++k) {
+      const auto& [group, halfUnits] = groups[k];
+      if ((group & ~set).any()) continue;
+      f.need += halfUnits;
+      for (int d = 0; d < kDays; ++d) usable[d] |= problem_.lessons()[groupLesson[k]].cellMask[d];
+    }
     for (int r = 0; r < problem_.roomCount(); ++r) {
       if (!set.test(r)) continue;
       f.rooms.push_back(r + 1);
       for (int d = 0; d < kDays; ++d)
         for (int h = 0; h < 2; ++h)
-          f.capacity += std::popcount(static_cast<unsigned>(freeCells(base + r, d, h)));
+          f.capacity += std::popcount(static_cast<unsigned>(freeCells(base + r, d, h) & usable[d]));
     }
     if (f.need > f.capacity) {
       for (std::size_t l = 0; l < all.size(); ++l)

@@ -80,8 +80,13 @@ void SearchWorker::complete(const SearchLimits& limits) {
   std::int64_t bestCost = state_.cost();
   const int maxCalls = std::min(2 * units, 4000);
   const std::int64_t attempts = 20 * static_cast<std::int64_t>(order.size()) + 200;
+  // A school that cannot be completed keeps chains busy for nothing: once a round of every
+  // pending unit (and some) brought no better state, the improvement takes over.
+  const std::int64_t patience = 2 * static_cast<std::int64_t>(order.size()) + 100;
+  std::int64_t lastBetter = 0;
   int lifted[EjectionChains::kMaxConflicts];
   for (std::int64_t attempt = 0; head != tail && attempt < attempts; ++attempt) {
+    if (attempt - lastBetter > patience) break;
     if ((attempt & 15) == 0 && stopRequested(limits)) break;
     const int u = queue[head];
     head = (head + 1) % queue.size();
@@ -103,6 +108,7 @@ void SearchWorker::complete(const SearchLimits& limits) {
     }
     if (state_.cost() < bestCost) {
       bestCost = state_.cost();
+      lastBetter = attempt;
       state_.save(best);
     }
   }
@@ -110,12 +116,22 @@ void SearchWorker::complete(const SearchLimits& limits) {
   state_.commit();
 }
 
+void SearchWorker::publish(const SearchLimits& limits, SearchProgress::Phase phase) const {
+  if (limits.progress == nullptr) return;
+  SearchProgress& progress = *limits.progress;
+  progress.pendingHalfUnits.store(state_.parts().unplacedHalfUnits, std::memory_order_relaxed);
+  progress.classGapCells.store(state_.parts().classGapCells, std::memory_order_relaxed);
+  progress.teacherGapCells.store(state_.parts().teacherGapCells, std::memory_order_relaxed);
+  progress.brokenDoubles.store(state_.parts().brokenDoubles, std::memory_order_relaxed);
+  progress.phase.store(phase);
+}
+
 void SearchWorker::run(const SearchLimits& limits) {
   const auto started = std::chrono::steady_clock::now();
   const SearchOptions& options = state_.problem().options();
   state_.enterStarts(dropped_);
   startParts_ = state_.parts();
-  if (limits.progress != nullptr) limits.progress->phase.store(SearchProgress::Completing);
+  publish(limits, SearchProgress::Completing);
   complete(limits);
   if (options.breakDoubles && state_.parts().unplacedHalfUnits > 0) {
     // The last resort the user allowed: a double that found no place becomes two singles.
@@ -129,7 +145,7 @@ void SearchWorker::run(const SearchLimits& limits) {
   }
   stats_.completeSeconds = secondsSince(started);
   const auto improving = std::chrono::steady_clock::now();
-  if (limits.progress != nullptr) limits.progress->phase.store(SearchProgress::Improving);
+  publish(limits, SearchProgress::Improving);
   stats_.iterationBudget = options.iterations > 0
                                ? options.iterations
                                : iterationBudget(options.effort, state_.unitCount());

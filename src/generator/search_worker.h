@@ -29,6 +29,8 @@ class SearchWorker {
 
  private:
   bool stopRequested(const SearchLimits& limits);
+  // The numbers a progress window shows, as they stand, and the phase that begins.
+  void publish(const SearchLimits& limits, SearchProgress::Phase phase) const;
   void complete(const SearchLimits& limits);
   bool repairCapKept() const;
 

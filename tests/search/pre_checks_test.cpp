@@ -103,6 +103,23 @@ TEST(PreChecks, TwoLessonsThatCanOnlyUseOneRoomAtTheSameHours) {
   EXPECT_FALSE(provesImpossible(check(t.project, /*considerRooms=*/false)));
 }
 
+// A laboratory open all day serves a two-period morning only in the morning: its other
+// periods hold none of these lessons.
+TEST(PreChecks, RoomsCountOnlyThePeriodsTheirLessonsMayUse) {
+  TestProject t;
+  testing::setWeek(t, 5, 2);  // 10 periods a week
+  const int lab = t.addRoom("Laboratoriya");
+  fillGrid(testing::roomById(t, lab).grid, 1);
+  const int physics = t.addSubject("Fizika");
+  t.addLesson(t.addClass("7-A"), physics, t.addTeacher("Nazarov", 0), 12, {lab});
+  t.addLesson(t.addClass("7-B"), physics, t.addTeacher("Olimova", 0), 12, {lab});
+  const auto findings = check(t.project);
+  const Finding* f = findingOf(findings, FindingCode::Rooms);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->need, 24);
+  EXPECT_EQ(f->capacity, 20);
+}
+
 TEST(PreChecks, LessonWithFewerOpenPeriodsThanHoursAndLockedPlacementsTakeTheirCells) {
   TestProject t;
   testing::setWeek(t, 5, 6);
