@@ -19,6 +19,7 @@
 #include "app/welcome_panel.h"
 #include "board/status_panel.h"
 #include "board/timetable_tab.h"
+#include "entry/availability_editing.h"
 #include "entry/lists_tab.h"
 #include "i18n/lines.h"
 
@@ -52,6 +53,12 @@ TFbosh::TFbosh(AppContext& app, QWidget* parent) : QMainWindow(parent), app_(app
   statusBar()->setSizeGripEnabled(false);
   statusBar()->addWidget(timetableTab_->statusPanel(), 1);
   connect(timetableTab_, &TimetableTab::fullScreenRequested, this, &TFbosh::setFullScreenWorking);
+  // The board asks; the dialog is the lists' own.
+  connect(timetableTab_, &TimetableTab::availabilityRequested, this, [this](int kind, int slot) {
+    constexpr ListKind kLists[] = {ListKind::Classes, ListKind::Teachers, ListKind::Rooms};
+    if (kind < 0 || kind > 2) return;
+    editAvailability(app_.project, app_.texts, app_.icons, kLists[kind], slot, this);
+  });
 
   central_ = new QStackedWidget(this);
   central_->addWidget(welcomeBackground_);

@@ -24,6 +24,7 @@
 #include "board/info_panel.h"
 #include "board/lesson_palette.h"
 #include "board/school_grid.h"
+#include "board/search_commands.h"
 #include "board/status_panel.h"
 #include "board/tf_konflikt.h"
 #include "board/week_grid.h"
@@ -353,9 +354,9 @@ QWidget* TimetableTab::buildStrip() {
   }
   column->addStretch(1);
   placementTools_.insert(placementTools_.end(), {spqulf1, spkalit1, spclear1, Spavtorang});
-  // Printing and the availability dialog are not part of this build: their buttons stay hidden.
+  // Printing is not part of this build: its button stays hidden.
   spprint1->hide();
-  Spish_vaqti->hide();
+  connect(Spish_vaqti, &QToolButton::clicked, this, &TimetableTab::requestAvailability);
   connect(spgenerator, &QToolButton::clicked, runner_, &GeneratorRunner::showOptions);
   connect(spqulf1, &QToolButton::clicked, this, [this] { commands_->lockAll(true); });
   connect(spkalit1, &QToolButton::clicked, this, [this] { commands_->lockAll(false); });
@@ -434,6 +435,16 @@ void TimetableTab::buildPopup() {
           [this] { commands_->lockPlacement(popupTarget_.placement, false); });
   connect(N62, &QAction::triggered, this,
           [this] { commands_->removePlacement(popupTarget_.placement); });
+  // The search works on the whole timetable, so its commands are offered wherever the menu
+  // opens.
+  Popup->addSeparator();
+  searchComplete_ = item("searchComplete");
+  searchRepair_ = item("searchRepair");
+  const SelectEntity select = [this](const FoundEntity& found) { showFound(found); };
+  connect(searchComplete_, &QAction::triggered, this,
+          [this, select] { completeAndImprove(window_, project_, texts_, select); });
+  connect(searchRepair_, &QAction::triggered, this,
+          [this, select] { repairAfterChange(window_, project_, texts_, select); });
 
   // The hidden items: shortcuts of the board only, acting while the focus is on it.
   auto hidden = [this](const char* name, const char* caption, const QKeySequence& keys) {
@@ -455,9 +466,9 @@ void TimetableTab::buildPopup() {
   ozalash1 = new QAction(QStringLiteral("Tozalash"), this);
   ozalash1->setObjectName(QStringLiteral("ozalash1"));
   ozalash1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-  // Printing and the availability dialog are not part of this build.
+  // Printing is not part of this build.
   Print1->setEnabled(false);
-  Ishvaqti1->setEnabled(false);
+  connect(Ishvaqti1, &QAction::triggered, this, &TimetableTab::requestAvailability);
   connect(Generator1, &QAction::triggered, runner_, &GeneratorRunner::showOptions);
   connect(Qulflash1, &QAction::triggered, this, [this] { commands_->lockAll(true); });
   connect(Kalit1, &QAction::triggered, this, [this] { commands_->lockAll(false); });
@@ -494,6 +505,7 @@ void TimetableTab::retranslate() {
   Spumin->setToolTip(t.text(lines::kViewTeachers));
   Spxmin->setToolTip(t.text(lines::kViewRooms));
   spgenerator->setToolTip(t.text(lines::kHintGenerator));
+  Spish_vaqti->setToolTip(t.text(lines::kAvailabilityTitle));
   spmin->setToolTip(t.text(lines::kHintZoomOut));
   spmax->setToolTip(t.text(lines::kHintZoomIn));
   N14->setText(t.text(lines::kPopupLockColumn));
@@ -502,6 +514,8 @@ void TimetableTab::retranslate() {
   N44->setText(t.text(lines::kPopupLockPlacement));
   N52->setText(t.text(lines::kPopupUnlockPlacement));
   N62->setText(t.text(lines::kPopupRemovePlacement));
+  searchComplete_->setText(t.text(lines::kSearchCompleteTitle));
+  searchRepair_->setText(t.text(lines::kSearchRepairTitle));
   // The day names of the language head the week grid.
   dre->viewport()->update();
 }
@@ -704,6 +718,40 @@ void TimetableTab::showPopup(const QPoint& global, const BoardController::PopupT
   N62->setVisible(placed);
   if (!target.header && !placed) return;
   Popup->popup(global);
+}
+
+void TimetableTab::showFound(const FoundEntity& found) {
+  const TLoyiha& image = project_.image();
+  int kind = 0;
+  int slot = found.slot;
+  int count = 0;
+  switch (found.kind) {
+    case FoundEntity::Kind::Class:
+      count = image.classCount;
+      break;
+    case FoundEntity::Kind::Teacher:
+      kind = 1, count = image.teacherCount;
+      break;
+    case FoundEntity::Kind::Room:
+      kind = 2, count = image.roomCount;
+      break;
+    case FoundEntity::Kind::Lesson:
+      if (slot < 1 || slot > image.lessonCount) return;
+      slot = project_.ids().classSlot(image.lessons[slot].classId);
+      count = image.classCount;
+      break;
+  }
+  if (slot < 1 || slot > count) return;
+  setViewKind(kind);
+  ce->setCurrentIndex(slot - 1);
+  emit ce->entityChosen(slot);
+}
+
+void TimetableTab::requestAvailability() {
+  // Nothing is edited under a lesson in hand: the dialog would change what the drop is rated by.
+  if (!state_.hand.empty()) return;
+  const int slot = state_.selected();
+  if (slot >= 1) emit availabilityRequested(static_cast<int>(state_.kind), slot);
 }
 
 // --- Following the project ---

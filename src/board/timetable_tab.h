@@ -38,6 +38,7 @@ class SchoolGrid;
 class StyleManager;
 class UiTexts;
 class WeekGrid;
+struct FoundEntity;
 
 class TimetableTab : public QWidget {
   Q_OBJECT
@@ -64,6 +65,9 @@ class TimetableTab : public QWidget {
 
   // Clearing the whole timetable (also the main menu's command).
   void clearAll();
+  // Shows what a line of the search's list names: its class, teacher or room, or the class of a
+  // lesson. A slot that names nothing changes nothing.
+  void showFound(const FoundEntity& found);
 
   StatusPanel* statusPanel() const { return status_.data(); }
   GeneratorRunner& runner() const { return *runner_; }
@@ -84,6 +88,10 @@ class TimetableTab : public QWidget {
   // `spmaxmin`: the main window goes to full-screen working (no border, no menu, tabs at the
   // bottom) or back.
   void fullScreenRequested(bool on);
+  // Ctrl+I or `Spish_vaqti`: the availability of the current column's class, teacher or room
+  // (`kind` as ResourceKind, `slot` its table slot). The main window opens the dialog, which
+  // belongs to the lists.
+  void availabilityRequested(int kind, int slot);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -110,6 +118,7 @@ class TimetableTab : public QWidget {
   void updateUndoButtons();
   void repaintViews();
   void showPopup(const QPoint& global, const BoardController::PopupTarget& target);
+  void requestAvailability();
   void toggleBackground();
 
   Project& project_;
@@ -180,13 +189,16 @@ class TimetableTab : public QWidget {
   QPointer<FloatingTile> fdarscha;  // fdarscha — the floating tile of the lesson in hand
   QPointer<TFkonflikt> Fkonflikt;   // Fkonflikt — the conflict dialog
   QSplitter* splitter_ = nullptr;
-  QMenu* Popup = nullptr;         // Popup — the context menu of `dr`
-  QAction* N14 = nullptr;         // N14 — lock the column's placements
-  QAction* N24 = nullptr;         // N24 — unlock them
-  QAction* N33 = nullptr;         // N33 — clear the column
-  QAction* N44 = nullptr;         // N44 — lock the placement
-  QAction* N52 = nullptr;         // N52 — unlock the placement
-  QAction* N62 = nullptr;         // N62 — remove the placement
+  QMenu* Popup = nullptr;  // Popup — the context menu of `dr`
+  QAction* N14 = nullptr;  // N14 — lock the column's placements
+  QAction* N24 = nullptr;  // N24 — unlock them
+  QAction* N33 = nullptr;  // N33 — clear the column
+  QAction* N44 = nullptr;  // N44 — lock the placement
+  QAction* N52 = nullptr;  // N52 — unlock the placement
+  QAction* N62 = nullptr;  // N62 — remove the placement
+  // The search's two commands, below the placement items.
+  QAction* searchComplete_ = nullptr;
+  QAction* searchRepair_ = nullptr;
   QAction* Print1 = nullptr;      // Print1 — print (Ctrl+P)
   QAction* Generator1 = nullptr;  // Generator1 — the generator's options (Ctrl+G)
   QAction* Qulflash1 = nullptr;   // Qulflash1 — lock all (Ctrl+Q)

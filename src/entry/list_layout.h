@@ -2,6 +2,7 @@
 // and the caption of its button.
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 #include "model/table_access.h"
@@ -10,6 +11,21 @@ namespace jadvalon {
 
 enum class ListKind { Classes, Subjects, Rooms, Teachers };
 inline constexpr int kListKindCount = 4;
+
+// Calls f with an empty object of the record type a list shows.
+template <class F>
+void withRecordOf(ListKind kind, F&& f) {
+  switch (kind) {
+    case ListKind::Classes:
+      return f(std::type_identity<TSinf>{});
+    case ListKind::Subjects:
+      return f(std::type_identity<TFan>{});
+    case ListKind::Rooms:
+      return f(std::type_identity<TXona>{});
+    case ListKind::Teachers:
+      return f(std::type_identity<TUqituvchi>{});
+  }
+}
 
 struct ListLayout {
   Table table;

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "app/ui_texts.h"
+#include "entry/availability_editing.h"
 #include "entry/choice_dialog.h"
 #include "entry/deletion_cost.h"
 #include "entry/name_typing.h"
@@ -30,21 +31,6 @@ const char* const kListButtonNames[kListKindCount] = {"spsinflar", "spfanlar", "
                                                       "spuqituvchilar"};
 const char* const kListPictures[kListKindCount] = {"32x32/sinf.bmp", "32x32/fan.bmp",
                                                    "32x32/xona.bmp", "32x32/uqituvchi.bmp"};
-
-// Calls f with an empty object of the record type a list shows.
-template <class F>
-void withRecordOf(ListKind kind, F&& f) {
-  switch (kind) {
-    case ListKind::Classes:
-      return f(std::type_identity<TSinf>{});
-    case ListKind::Subjects:
-      return f(std::type_identity<TFan>{});
-    case ListKind::Rooms:
-      return f(std::type_identity<TXona>{});
-    case ListKind::Teachers:
-      return f(std::type_identity<TUqituvchi>{});
-  }
-}
 
 // Events after which the list no longer shows what the project holds.
 bool changesLists(const ChangeEvent& event) {
@@ -380,22 +366,10 @@ void ListsTab::deleteSelected() {
   grid_->selectRow(std::min(top, rows()));
 }
 
-template <class Record>
-void ListsTab::editAvailabilityOf(int slot) {
-  Record record = tableAccess<Record>(project_.image()).records[slot];
-  const auto dialog = makeAvailabilityDialog(project_, texts_, icons_, record, this);
-  if (dialog->exec() != QDialog::Accepted) return;
-  const Grid& grid = dialog->grid()->grid();
-  std::copy(&grid[0][0], &grid[0][0] + kGridCells, &record.grid[0][0]);
-  record.availableCount = static_cast<std::uint8_t>(dialog->grid()->availableCount());
-  project_.replace(slot, record);
-}
-
 void ListsTab::editAvailability() {
   const int slot = grid_->currentRow();
   if (slot < 1 || slot > rows()) return;
-  withRecordOf(
-      kind_, [this, slot](auto type) { editAvailabilityOf<typename decltype(type)::type>(slot); });
+  jadvalon::editAvailability(project_, texts_, icons_, kind_, slot, this);
   grid_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -102,8 +102,6 @@ class ListsTab : public QWidget {
   template <class Record>
   void editRecord(int slot);
   template <class Record>
-  void editAvailabilityOf(int slot);
-  template <class Record>
   void appendNames(const QStringList& names);
   // True (after the table's message) when the list holds as many records as it may.
   bool tableFull();

@@ -20,6 +20,7 @@
 #include "board/conflict_row.h"
 #include "board/floating_tile.h"
 #include "board/info_panel.h"
+#include "board/search_diagnosis_dialog.h"
 #include "board/status_panel.h"
 #include "board/tf_konflikt.h"
 #include "board_fixture.h"
@@ -95,6 +96,33 @@ class TimetableBoardTest : public QObject {
     QVERIFY(b.state().hand.empty());
     QVERIFY(!b.tab->floatingTile()->isVisible());
     QCOMPARE(b.pending(lesson), load - halfUnits(kind));
+  }
+
+  void theSearchsCommandsAndFindingsReachTheBoard() {
+    BoardFixture b;
+    SmallSchool s(b.t);
+    const int lesson = b.t.addLesson(s.classB, s.s1, s.t2, 2);
+    b.project().appendPlacement(1, 1, 3, lesson, 0, 0);
+    b.show();
+    QMenu* popup = b.tab->popup();
+    for (const char* name : {"searchComplete", "searchRepair"}) {
+      auto* action = popup->findChild<QAction*>(QString::fromLatin1(name));
+      QVERIFY(action);
+      QVERIFY(!action->text().isEmpty());
+    }
+    b.tab->showFound({FoundEntity::Kind::Teacher, b.teacherSlot(s.t3)});
+    QCOMPARE(b.state().kind, ResourceKind::Teacher);
+    QCOMPARE(b.state().selected(), b.teacherSlot(s.t3));
+    QCOMPARE(b.tab->entityCombo()->currentSlot(), b.teacherSlot(s.t3));
+    // A lesson is shown in its class.
+    b.tab->showFound({FoundEntity::Kind::Lesson, b.lessonSlotOf(lesson)});
+    QCOMPARE(b.state().kind, ResourceKind::Class);
+    QCOMPARE(b.state().selected(), b.classSlot(s.classB));
+    // A slot that names nothing leaves the board as it is.
+    b.tab->showFound({FoundEntity::Kind::Room, 99});
+    b.tab->showFound({FoundEntity::Kind::Lesson, 99});
+    QCOMPARE(b.state().kind, ResourceKind::Class);
+    QCOMPARE(b.state().selected(), b.classSlot(s.classB));
   }
 
   void theWeekGridDropsLikeTheSchoolGrid() {
@@ -570,12 +598,14 @@ class TimetableBoardTest : public QObject {
       return true;
     };
     QVERIFY(shown(false));
+    // The generator and the availability of the column need no placements.
     QVERIFY(b.tab->findChild<QToolButton*>(QStringLiteral("spgenerator"))->isVisible());
+    QVERIFY(b.tab->findChild<QToolButton*>(QStringLiteral("Spish_vaqti"))->isVisible());
     b.project().appendPlacement(1, 1, 3, lesson, 0, 0);  // as a generator step does
     QVERIFY(shown(true));
-    // Printing and availability are not in this build: their buttons never show.
+    QVERIFY(b.tab->findChild<QToolButton*>(QStringLiteral("Spish_vaqti"))->isVisible());
+    // Printing is not in this build: its button never shows.
     QVERIFY(!b.tab->findChild<QToolButton*>(QStringLiteral("spprint1"))->isVisible());
-    QVERIFY(!b.tab->findChild<QToolButton*>(QStringLiteral("Spish_vaqti"))->isVisible());
     b.project().clearUnlockedPlacements();
     QVERIFY(shown(false));
   }
