@@ -38,9 +38,10 @@ struct BoardState {
     return state;
   }
   bool operator==(const BoardState& other) const {
+    // An emptied timetable is a state too, and an empty vector may have no data to compare.
     return placements.size() == other.placements.size() &&
-           std::memcmp(placements.data(), other.placements.data(),
-                       placements.size() * sizeof(TJoy)) == 0 &&
+           (placements.empty() || std::memcmp(placements.data(), other.placements.data(),
+                                              placements.size() * sizeof(TJoy)) == 0) &&
            occupancy == other.occupancy;
   }
 };
