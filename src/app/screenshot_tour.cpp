@@ -7,14 +7,17 @@
 //   jadvalon-screenshot-tour OUTDIR --home PROGRAM_FOLDER
 //
 // The language and style index files of the program folder are put back as they were.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
@@ -137,6 +140,7 @@ class Tour {
     Project& project = app_.project;
     TimetableTab& tab = window_.timetableTab();
     generateFromTheBoard(tab);
+    searchFromTheBoard(tab);
     const char* const views[] = {"classes", "teachers", "rooms"};
     for (const int zoom : {7, 3}) {
       for (int view = 0; view < 3; ++view) {
@@ -279,6 +283,34 @@ class Tour {
       QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (runner.running()) shootScreen(QStringLiteral("board-generator-progress"));
     while (runner.running()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+
+  // "Complete and improve" from the board's menu over the generated timetable: its options, the
+  // progress window while it searches, and the board after it (with the list of what stayed
+  // unplaced, when something did).
+  void searchFromTheBoard(TimetableTab& tab) {
+    QTimer::singleShot(400, [this] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      if (auto* seconds = dialog->findChild<QSpinBox*>(QStringLiteral("timeLimit")))
+        seconds->setValue(3);
+      shootScreen(QStringLiteral("board-search-options"));
+      QTimer::singleShot(1500, [this] {
+        if (QApplication::activeModalWidget() != nullptr)
+          shootScreen(QStringLiteral("board-search-progress"));
+      });
+      if (auto* start = dialog->findChild<QPushButton*>(QStringLiteral("start")))
+        start->click();
+      else
+        dialog->reject();
+    });
+    if (auto* action = tab.popup()->findChild<QAction*>(QStringLiteral("searchComplete")))
+      action->trigger();
+    settle();
+    shootScreen(QStringLiteral("board-search-done"));
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (widget->objectName() == QStringLiteral("SearchDiagnosisDialog")) widget->close();
+    settle();
   }
 
   // The open dialog as the file commands show it, on the program folder: Qt's own dialog, whose
