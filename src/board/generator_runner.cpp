@@ -130,7 +130,8 @@ void GeneratorRunner::start(const GeneratorOptions& options) {
   // The timetable before the run: undo after the run comes back here in one step. A restart
   // goes on as the same run, and the same undo step.
   if (!restart) {
-    p.project.takeSnapshot(Project::EmptyList::Take);
+    // Right after entering the board (or another snapshot) the history already holds it.
+    if (!p.project.holdsNewestSnapshot()) p.project.takeSnapshot(Project::EmptyList::Take);
     p.placedAny = false;
   }
   p.control.start(options);

@@ -19,6 +19,7 @@ Project::Project(const LanguageTable& texts, Prompter& prompter)
 Project::~Project() = default;
 
 TLoyiha& Project::edit() {
+  changedSinceSnapshot_ = true;
   invalidateOccupancy();
   setModified(true);
   return *image_;
@@ -31,6 +32,7 @@ Project::ScopedEdit Project::scopedEdit(ChangeEvent event) {
 void Project::finish(const ChangeEvent& event, bool modifies) {
   const bool wasModified = modified_;
   if (modifies) modified_ = true;
+  changedSinceSnapshot_ = true;
   notifier_.send(event);
   if (modified_ != wasModified) notifier_.send(change::ModifiedChanged{modified_});
 }
@@ -48,6 +50,7 @@ void Project::replaceImage(const TLoyiha& image, std::string path, std::string d
   // The snapshots show placements of the image that is gone: undoing into them would mix two
   // projects.
   changeHistory([this] { history_.clear(); });
+  changedSinceSnapshot_ = true;
   notifier_.send(change::ImageReplaced{});
   if (renamed) notifier_.send(change::NameChanged{});
   if (wasModified) notifier_.send(change::ModifiedChanged{false});
@@ -313,6 +316,11 @@ void Project::changeHistory(const std::function<void()>& change) {
     notifier_.send(change::UndoStateChanged{history_.canUndo(), history_.canRedo()});
 }
 
+bool Project::holdsNewestSnapshot() const {
+  return !changedSinceSnapshot_ && history_.counter() > 0 &&
+         history_.position() == history_.counter();
+}
+
 void Project::takeSnapshot(EmptyList empty) {
   const TLoyiha& img = *image_;
   const std::span<const TJoy> placements(&img.placements[1],
@@ -324,7 +332,10 @@ void Project::takeSnapshot(EmptyList empty) {
     // Undo must never step over a state it could not keep: the history starts again here.
     if (taken == UndoHistory::Taken::Failed) history_.clear();
   });
-  if (taken == UndoHistory::Taken::Yes) snapshotFailureReported_ = false;
+  if (taken == UndoHistory::Taken::Yes) {
+    snapshotFailureReported_ = false;
+    changedSinceSnapshot_ = false;
+  }
   if (taken != UndoHistory::Taken::Failed || snapshotFailureReported_) return;
   // Said once: a full disk must not raise a message at every step on the board.
   snapshotFailureReported_ = true;
@@ -335,14 +346,22 @@ bool Project::undo() {
   if (!history_.canUndo()) return false;
   std::optional<std::vector<TJoy>> snapshot;
   changeHistory([&] { snapshot = history_.undo(); });
-  return snapshot && replacePlacements(*snapshot);
+  return restoreSnapshot(snapshot);
 }
 
 bool Project::redo() {
   if (!history_.canRedo()) return false;
   std::optional<std::vector<TJoy>> snapshot;
   changeHistory([&] { snapshot = history_.redo(); });
-  return snapshot && replacePlacements(*snapshot);
+  return restoreSnapshot(snapshot);
+}
+
+bool Project::restoreSnapshot(const std::optional<std::vector<TJoy>>& snapshot) {
+  if (!snapshot) return false;
+  const bool restored = replacePlacements(*snapshot);
+  // The document now holds the state the history stands at.
+  if (restored) changedSinceSnapshot_ = false;
+  return restored;
 }
 
 void Project::clearHistory() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -202,6 +203,10 @@ class Project {
   // empty); once there is a history an emptied list is kept like any other state.
   enum class EmptyList { SkipFirst, Take };
   void takeSnapshot(EmptyList empty = EmptyList::SkipFirst);
+  // Nothing changed since the newest snapshot, and the history stands at it: another snapshot now
+  // would be a copy, a step undo seems to do nothing at. (After an undo the history steps back
+  // through every number, so there the state shown must be written again.)
+  bool holdsNewestSnapshot() const;
   bool canUndo() const { return history_.canUndo(); }
   bool canRedo() const { return history_.canRedo(); }
   // Restores the snapshot before (after) the current one; false when there is none, or its
@@ -243,6 +248,7 @@ class Project {
   // The image changed: derived data follows, the modified flag is set (when the change is
   // one), then the listeners hear `event` and, if it flipped, the modified flag.
   void finish(const ChangeEvent& event, bool modifies = true);
+  bool restoreSnapshot(const std::optional<std::vector<TJoy>>& snapshot);
   void invalidateOccupancy() { occupancyStale_ = true; }
   // Runs `change` on the undo history and tells when undo or redo became (un)available.
   void changeHistory(const std::function<void()>& change);
@@ -261,6 +267,10 @@ class Project {
   mutable bool occupancyStale_ = true;
   UndoHistory history_;
   bool snapshotFailureReported_ = false;
+  // The document changed since the state the history stands at (its last snapshot, or the one
+  // undo or redo brought back): a snapshot now keeps a new state. Without a change it would be
+  // a copy, and undo would then seem to do nothing once.
+  bool changedSinceSnapshot_ = true;
 };
 
 // In-place changes of the image, told as one event when the edit ends.

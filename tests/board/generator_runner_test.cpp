@@ -507,6 +507,9 @@ class GeneratorRunnerTest : public QObject {
     QVERIFY(after.size() > before.size());
     QVERIFY(project.undo());
     QVERIFY(samePlacements(placements(project), before));
+    // The run started right after entering: the history held that state already, and no copy
+    // of it leaves an undo step that changes nothing.
+    QVERIFY(!project.canUndo());
     QVERIFY(project.redo());
     QVERIFY(samePlacements(placements(project), after));
   }

@@ -238,5 +238,29 @@ TEST(UndoHistory, AnEmptyTimetableIsAStateLikeAnyOther) {
   EXPECT_FALSE(project.canUndo());
 }
 
+// A run's start snapshot without a change since the newest snapshot would be a copy of it, and
+// undo would then seem to do nothing once; after an undo the copy is needed.
+TEST(UndoHistory, TheDocumentKnowsWhenASnapshotWouldBeACopy) {
+  School s;
+  Project& project = s.t.project;
+  project.appendPlacement(1, 1, 3, 1, 0, 0);
+  project.enterBoard();
+  EXPECT_TRUE(project.holdsNewestSnapshot());
+  project.appendPlacement(2, 1, 3, 1, 0, 0);
+  EXPECT_FALSE(project.holdsNewestSnapshot());
+  project.takeSnapshot();
+  EXPECT_TRUE(project.holdsNewestSnapshot());
+  project.setLocked({1}, true);
+  EXPECT_FALSE(project.holdsNewestSnapshot());
+  project.takeSnapshot();
+  // Undo steps back through every number: there the state shown must be written again.
+  ASSERT_TRUE(project.undo());
+  EXPECT_FALSE(project.holdsNewestSnapshot());
+  ASSERT_TRUE(project.redo());
+  EXPECT_TRUE(project.holdsNewestSnapshot());
+  project.clearHistory();
+  EXPECT_FALSE(project.holdsNewestSnapshot());
+}
+
 }  // namespace
 }  // namespace jadvalon
