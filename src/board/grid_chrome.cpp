@@ -5,7 +5,12 @@
 #include <QPen>
 #include <algorithm>
 
+#include "board/board_state.h"
 #include "board/colour_helpers.h"
+#include "board/row_map.h"
+#include "board/tile_painter.h"
+#include "model/lesson_status.h"
+#include "model/project.h"
 
 namespace jadvalon {
 
@@ -45,6 +50,17 @@ void paintCellLines(QPainter& painter, const QRect& cell, const QColor& colour, 
     painter.fillRect(QRect(cell.left(), cell.bottom() + 1 - thickness, cell.width(), thickness),
                      colour);
   }
+}
+
+void paintHandStatusBars(QPainter& painter, const QRect& area, const Project& project,
+                         const BoardState& state, const Slot& slot) {
+  const StatusView view = state.statusView();
+  auto colour = [&](int half) {
+    return TilePainter::statusColour(lessonStatus(project.image(), project.ids(),
+                                                  project.occupancy(), state.hand.lessonSlot,
+                                                  slot.day, slot.period, half, view));
+  };
+  TilePainter::paintDropBars(painter, area, colour(1), colour(2));
 }
 
 }  // namespace jadvalon

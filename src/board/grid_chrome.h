@@ -1,5 +1,6 @@
 // The parts of the board's grids around the tiles, shared by `dr` and `dre`: the highlight
-// frame of a hovered header or label, their gradient bands, and the grid lines.
+// frame of a hovered header or label, their gradient bands, the grid lines, and the marker bars
+// of a cell while a lesson is in hand.
 #pragma once
 
 #include <QColor>
@@ -19,5 +20,14 @@ void paintTopBand(QPainter& painter, const QRect& cell, const QColor& fill);
 void paintLeftBand(QPainter& painter, const QRect& cell, const QColor& fill);
 // A 1-pixel line on the right edge, and a line `bottom` pixels thick (0: none) along the bottom.
 void paintCellLines(QPainter& painter, const QRect& cell, const QColor& colour, int bottom);
+
+class Project;
+struct BoardState;
+struct Slot;
+
+// The two bars at the left of a cell while a lesson is in hand: how the lesson would stand in
+// each half of the slot, in the status colours.
+void paintHandStatusBars(QPainter& painter, const QRect& area, const Project& project,
+                         const BoardState& state, const Slot& slot);
 
 }  // namespace jadvalon

@@ -160,15 +160,7 @@ void SchoolGrid::paintData(QPainter& painter, int row, int column, const QRect& 
   const QRect area = rect.adjusted(0, 0, -1, 0);  // the right edge holds the grid line
   int indent = 0;
   if (inHand && !state_.roomView() && current) {
-    const StatusView view = state_.statusView();
-    const TLoyiha& image = project_.image();
-    const OccupancyIndex& index = project_.occupancy();
-    TilePainter::paintDropBars(
-        painter, area,
-        TilePainter::statusColour(lessonStatus(image, project_.ids(), index, hand.lessonSlot,
-                                               slot.day, slot.period, 1, view)),
-        TilePainter::statusColour(lessonStatus(image, project_.ids(), index, hand.lessonSlot,
-                                               slot.day, slot.period, 2, view)));
+    paintHandStatusBars(painter, area, project_, state_, slot);
     indent = 6;
   } else if (inHand && state_.roomView() && row == state_.currentRow) {
     TilePainter::paintBar(painter, TilePainter::markerBar(area),

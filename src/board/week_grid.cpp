@@ -140,15 +140,7 @@ void WeekGrid::paintCell(QPainter& painter, int row, int column, const QRect& re
   int indent = 0;
   const Hand& hand = state_.hand;
   if (inHand && !state_.roomView()) {
-    const StatusView view = state_.statusView();
-    const TLoyiha& image = project_.image();
-    const OccupancyIndex& index = project_.occupancy();
-    TilePainter::paintDropBars(
-        painter, area,
-        TilePainter::statusColour(lessonStatus(image, project_.ids(), index, hand.lessonSlot,
-                                               slot.day, slot.period, 1, view)),
-        TilePainter::statusColour(lessonStatus(image, project_.ids(), index, hand.lessonSlot,
-                                               slot.day, slot.period, 2, view)));
+    paintHandStatusBars(painter, area, project_, state_, slot);
     indent = 6;
   } else if (inHand && state_.roomView() && state_.rows.slotOf(state_.currentRow) == slot) {
     const TLoyiha& image = project_.image();
