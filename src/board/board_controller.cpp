@@ -228,32 +228,30 @@ void BoardController::setNoDrop(QWidget& surface, bool noDrop) {
 
 // --- What is under the mouse ---
 
-void BoardController::setGridHover(int column, int row) {
-  Hover& hover = state_.hover;
-  if (hover.column != column) {
-    views_.grid->updateCell(0, hover.column);
-    views_.grid->updateCell(0, column);
-    hover.column = column;
+namespace {
+
+// The hovered header and label of a grid change: both the old and the new one repaint.
+void moveHover(GridView& grid, int& hoverColumn, int& hoverRow, int column, int row) {
+  if (hoverColumn != column) {
+    grid.updateCell(0, hoverColumn);
+    grid.updateCell(0, column);
+    hoverColumn = column;
   }
-  if (hover.row != row) {
-    views_.grid->updateCell(hover.row, 0);
-    views_.grid->updateCell(row, 0);
-    hover.row = row;
+  if (hoverRow != row) {
+    grid.updateCell(hoverRow, 0);
+    grid.updateCell(row, 0);
+    hoverRow = row;
   }
 }
 
+}  // namespace
+
+void BoardController::setGridHover(int column, int row) {
+  moveHover(*views_.grid, state_.hover.column, state_.hover.row, column, row);
+}
+
 void BoardController::setWeekHover(int column, int row) {
-  Hover& hover = state_.hover;
-  if (hover.weekColumn != column) {
-    views_.week->updateCell(0, hover.weekColumn);
-    views_.week->updateCell(0, column);
-    hover.weekColumn = column;
-  }
-  if (hover.weekRow != row) {
-    views_.week->updateCell(hover.weekRow, 0);
-    views_.week->updateCell(row, 0);
-    hover.weekRow = row;
-  }
+  moveHover(*views_.week, state_.hover.weekColumn, state_.hover.weekRow, column, row);
 }
 
 void BoardController::setHoverSlot(const Slot& slot) {

@@ -77,21 +77,23 @@ bool LateAcceptance::windowSwap(int u, SearchPosition to) {
     state_.lift(others[k]);
   }
   state_.lift(u);
+  if (!moveOrRollback(u, to, rooms, mark)) return false;
+  for (int k = 0; k < count; ++k) {
+    const SearchPosition target{
+        from.day, static_cast<std::int8_t>(otherFrom[k].period - to.period + from.period),
+        shape == Shape::Half ? from.half : otherFrom[k].half};
+    if (!moveOrRollback(others[k], target, otherRooms[k], mark)) return false;
+  }
+  return true;
+}
+
+bool LateAcceptance::moveOrRollback(int u, SearchPosition to, std::int16_t rooms[2],
+                                    std::size_t mark) {
   if (!state_.fits(u, to, rooms)) {
     state_.rollback(mark);
     return false;
   }
   state_.move(u, to, rooms[0], rooms[1]);
-  for (int k = 0; k < count; ++k) {
-    const SearchPosition target{
-        from.day, static_cast<std::int8_t>(otherFrom[k].period - to.period + from.period),
-        shape == Shape::Half ? from.half : otherFrom[k].half};
-    if (!state_.fits(others[k], target, otherRooms[k])) {
-      state_.rollback(mark);
-      return false;
-    }
-    state_.move(others[k], target, otherRooms[k][0], otherRooms[k][1]);
-  }
   return true;
 }
 
@@ -142,11 +144,7 @@ bool LateAcceptance::kempeChain() {
   for (int i = 0; i < size; ++i) {
     const bool inA = from[i].day == a.day && from[i].period == a.period;
     const SearchPosition to{inA ? b.day : a.day, inA ? b.period : a.period, from[i].half};
-    if (!state_.fits(chain[i], to, rooms[i])) {
-      state_.rollback(mark);
-      return false;
-    }
-    state_.move(chain[i], to, rooms[i][0], rooms[i][1]);
+    if (!moveOrRollback(chain[i], to, rooms[i], mark)) return false;
   }
   return true;
 }

@@ -38,6 +38,9 @@ class LateAcceptance {
   // unit of the chain in the other period joins it, and the chain swaps periods; a locked unit
   // or a double period in the way rejects the move.
   bool kempeChain();
+  // Moves u to `to` where it fits there with its rooms; otherwise everything since `mark` is
+  // undone and the move is refused.
+  bool moveOrRollback(int u, SearchPosition to, std::int16_t rooms[2], std::size_t mark);
   int randomPlacedUnit();
   bool repairCapKept() const;
 
