@@ -658,7 +658,15 @@ inline constexpr int kSearchBreakDoubles = 693;  // dialog check box: break doub
 inline constexpr int kSearchProgress = 694;
 
 // Lines the program added beyond the ones it was first written with come from the free blocks
-// of the catalogue (571-609, 679-694, 789, 791-800), never beyond 800. Which feature took which:
+// of the catalogue, never beyond 800: the numbers no screen of the first program uses. A feature
+// takes free numbers next to the lines of its own area where there are some, so a translator
+// finds a dialog's lines together. Still free when this table was last written:
+//   31-32, 34-35, 39-40, 61, 63, 79-81, 102, 105, 107-108, 110-113, 140, 206-209, 246-250,
+//   277-280, 295-300, 304-310, 316, 330, 346, 348-360, 368-370, 381-394, 401-410, 414, 416-417,
+//   422-430, 435-440, 447-460, 467-470, 473-480, 482-490, 696-699, 754-756, 762-770
+// (166-169, 263-270, 284-290, 335-341, 538-540, 561-563, 567, 644-648, 651-652, 654, 656-663,
+// 665, 667-671, 682-688, 715-720, 738-750, 798-800 are reserved below for the work under way).
+// Which feature took which:
 //
 //   | lines   | feature                                             |
 //   |---------|-----------------------------------------------------|
