@@ -5,11 +5,13 @@
 // periods) and what 1 s and 10 s of search make of it, with moves attempted, evaluated and
 // accepted per second on one core. "complete": the completion time on schools built around a
 // known complete timetable. "budget": the quality after a fixed iteration budget, the same on
-// every machine. "write": the generated schools as example files in the current folder.
-// Usage: search_bench [part] [school-prefix,...]
+// every machine; "seeds": the same over seeds 1..5; "full": class-full schools with and
+// without clashes allowed for a while. "write": the generated schools as example files in the
+// current folder. Usage: search_bench [part] [school-prefix,...]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -193,8 +195,11 @@ CostParts partsOf(const Project& project) {
   return state.parts();
 }
 
-SearchResult search(const Project& project, double seconds, int effort, int threads) {
+SearchResult search(const Project& project, double seconds, int effort, int threads,
+                    std::uint64_t seed = 1, bool clashPenalty = true) {
   SearchOptions options;
+  options.seed = seed;
+  options.clashPenalty = clashPenalty;
   options.enabled = true;
   options.seconds = seconds;
   options.effort = effort;
@@ -289,6 +294,18 @@ void tightenAroundKnownTimetable(Project& project, int blockedPercent, std::uint
   project.clearUnlockedPlacements();
 }
 
+// A school of 6-period days around a known timetable, tightened by `blockedPercent`.
+void buildTightKnownTimetableSchool(Project& project, int classes, int days, std::uint32_t seed,
+                                    int blockedPercent) {
+  testing::KnownTimetableSchool shape;
+  shape.classes = classes;
+  shape.days = days;
+  shape.periods = 6;
+  shape.seed = seed;
+  testing::buildKnownTimetableSchool(project, shape, /*keepPlacements=*/true);
+  tightenAroundKnownTimetable(project, blockedPercent, seed);
+}
+
 void completionTable() {
   std::printf("\n%-32s %8s %14s %14s %10s\n", "known-timetable school", "pending", "complete ms",
               "pending after", "seconds");
@@ -297,13 +314,7 @@ void completionTable() {
       for (std::uint32_t seed = 1; seed <= 3; ++seed) {
         BenchProject bench;
         Project& project = bench.project;
-        testing::KnownTimetableSchool shape;
-        shape.classes = classes;
-        shape.days = days;
-        shape.periods = 6;
-        shape.seed = seed;
-        testing::buildKnownTimetableSchool(project, shape, /*keepPlacements=*/true);
-        tightenAroundKnownTimetable(project, 60, seed);
+        buildTightKnownTimetableSchool(project, classes, days, seed, 60);
         construct(project, seed);
         const int pending = partsOf(project).unplacedHalfUnits;
         const SearchResult r = search(project, 10, 1, 1);
@@ -331,6 +342,69 @@ void budgetTable(const School& school) {
                 static_cast<long long>(r.stats.evaluated), static_cast<long long>(r.stats.accepted),
                 periods(r.end.classGapCells).c_str(), periods(r.end.teacherGapCells).c_str(),
                 r.stats.completeSeconds + r.stats.improveSeconds);
+  }
+}
+
+// Schools whose classes use every period (built around a known timetable, so complete ones
+// exist): teacher gaps after a fixed budget with and without the stretches of swaps that may
+// pass through clashes, over seeds 1..3.
+void classFullTable() {
+  std::printf("\n%-28s %8s %22s %22s %12s %12s\n", "class-full school", "pending",
+              "teacher gaps (clashes)", "teacher gaps (none)", "eval/s", "eval/s none");
+  for (const int classes : {10, 20, 30})
+    for (std::uint32_t school = 1; school <= 2; ++school) {
+      BenchProject bench;
+      Project& project = bench.project;
+      buildTightKnownTimetableSchool(project, classes, 5, school, 30);
+      construct(project, school);
+      std::string gaps[2];
+      double rate[2] = {};
+      int pending = 0;
+      for (const bool penalty : {true, false})
+        for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+          const SearchResult r = search(project, 600, 2, 1, seed, penalty);
+          gaps[penalty ? 0 : 1] += periods(r.end.teacherGapCells) + (seed < 3 ? "/" : "");
+          rate[penalty ? 0 : 1] += r.stats.evaluated / std::max(r.stats.improveSeconds, 1e-9) / 3;
+          pending = std::max(pending, r.end.unplacedHalfUnits + r.end.classGapCells);
+        }
+      std::printf(
+          "%-28s %8d %22s %22s %12.0f %12.0f\n",
+          ("classes " + std::to_string(classes) + " school " + std::to_string(school)).c_str(),
+          pending, gaps[0].c_str(), gaps[1].c_str(), rate[0], rate[1]);
+      std::fflush(stdout);
+    }
+}
+
+// The same budget over several seeds: one seed's result is as much luck as method, so a change
+// to the moves is judged by the mean over seeds 1..5 (and the moves per second of all of them).
+void seedsTable(const std::vector<School>& schools) {
+  // Moves per second of the improvement's wall time, and per processor second of the whole
+  // search (building, completing, improving): the second holds when other programs share the
+  // machine.
+  std::printf("\n%-24s %6s %28s %28s %12s %12s %10s\n", "seeds 1..5", "effort", "class gaps",
+              "teacher gaps", "evaluated/s", "eval/cpu-s", "cpu s");
+  for (const School& school : schools) {
+    if (school.name == "table-limits") continue;
+    BenchProject bench(school);
+    Project& project = bench.project;
+    construct(project, 1);
+    for (const int effort : {1, 2}) {
+      std::string classGaps, teacherGaps;
+      double evaluated = 0, seconds = 0, processor = 0;
+      for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        const std::clock_t clock = std::clock();
+        const SearchResult r = search(project, 600, effort, 1, seed);
+        processor += static_cast<double>(std::clock() - clock) / CLOCKS_PER_SEC;
+        classGaps += periods(r.end.classGapCells) + (seed < 5 ? "/" : "");
+        teacherGaps += periods(r.end.teacherGapCells) + (seed < 5 ? "/" : "");
+        evaluated += static_cast<double>(r.stats.evaluated);
+        seconds += r.stats.improveSeconds;
+      }
+      std::printf("%-24s %6d %28s %28s %12.0f %12.0f %10.2f\n", school.name.c_str(), effort,
+                  classGaps.c_str(), teacherGaps.c_str(), evaluated / std::max(seconds, 1e-9),
+                  evaluated / std::max(processor, 1e-9), processor);
+      std::fflush(stdout);
+    }
   }
 }
 
@@ -367,5 +441,7 @@ int main(int argc, char** argv) {
   if (part == "all" || part == "quality") jadvalon::bench::qualityTable(schools);
   if (part == "all" || part == "complete") jadvalon::bench::completionTable();
   if (part == "all" || part == "budget") jadvalon::bench::budgetTable(schools.front());
+  if (part == "seeds") jadvalon::bench::seedsTable(schools);
+  if (part == "full") jadvalon::bench::classFullTable();
   return 0;
 }

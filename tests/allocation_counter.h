@@ -50,6 +50,24 @@ void* operator new(std::size_t size) {
 void* operator new[](std::size_t size) {
   return jadvalon::testing::AllocationCounter::allocate(size);
 }
+// The library's own nothrow requests (std::stable_sort's temporary buffer) must come from the
+// same heap the replaced deletes return to, and they count too.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return jadvalon::testing::AllocationCounter::allocate(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return jadvalon::testing::AllocationCounter::allocate(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }

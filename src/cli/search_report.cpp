@@ -97,6 +97,9 @@ std::string findingsJson(const LanguageTable& texts, const Project& project,
     out << "],\"room_ids\":[";
     for (std::size_t k = 0; k < f.rooms.size(); ++k)
       out << (k ? "," : "") << project.image().rooms[f.rooms[k]].id;
+    out << "],\"class_ids\":[";
+    for (std::size_t k = 0; k < f.classes.size(); ++k)
+      out << (k ? "," : "") << project.image().classes[f.classes[k]].id;
     out << "],\"text\":" << jsonString(findingText(texts, project, f)) << "}";
   }
   return out.str() + "]";

@@ -20,7 +20,7 @@ int nthBit(std::uint32_t mask, int n) {
 }  // namespace
 
 LateAcceptance::LateAcceptance(SearchState& state, EjectionChains& chains, SearchRandom& random)
-    : state_(state), chains_(chains), random_(random) {
+    : state_(state), chains_(chains), random_(random), penalty_(state, random) {
   for (int u = 0; u < state.unitCount(); ++u)
     if (state.movable(u) && state.problem().units()[u].lesson >= 0) movable_.push_back(u);
   // Sized here, so that the run itself allocates nothing.
@@ -99,39 +99,60 @@ bool LateAcceptance::moveOrRollback(int u, SearchPosition to, std::int16_t rooms
 
 bool LateAcceptance::kempeChain() {
   const int u = randomPlacedUnit();
-  if (u < 0 || state_.shape(u) == Shape::Double) return false;
+  if (u < 0) return false;
   const SearchProblem& problem = state_.problem();
   int count = 0;
   const SearchPosition* starts =
       problem.positionsOf(problem.units()[u].lesson, state_.shape(u), count);
   if (count == 0) return false;
-  const SearchPosition a = state_.position(u);
-  SearchPosition b = starts[random_.below(count)];
-  if (b.day == a.day && b.period == a.period) return false;
-  // Both windows are one period long; a double would stand across a window's edge.
+  // Two windows of 1 to 4 periods: A holds u, B the same stretch around one of u's starts.
+  // Mostly as short as the unit: a longer window gathers a longer chain, which fits less often.
+  const int own = shapePeriods(state_.shape(u));
+  const int length = own + (random_.chance(25) ? random_.below(kMaxKempeWindow - own + 1) : 0);
+  const SearchPosition at = state_.position(u);
+  const SearchPosition target = starts[random_.below(count)];
+  const int offset = random_.below(length - own + 1);
+  const int aFirst = at.period - offset;
+  const int bFirst = target.period - offset;
+  if (aFirst < 0 || bFirst < 0 || aFirst + length > kPeriods || bFirst + length > kPeriods)
+    return false;
+  if (at.day == target.day && std::abs(aFirst - bFirst) < length) return false;
+  const int aDay = at.day;
+  const int bDay = target.day;
+  auto inA = [&](SearchPosition pos) {
+    return pos.day == aDay && pos.period >= aFirst && pos.period < aFirst + length;
+  };
+  // Every unit that shares a class, teacher or room with a chain unit at the cells it would
+  // take in the other window joins the chain; a unit across a window's edge rejects the move.
   int* chain = kempe_.data();
   int size = 0;
   chain[size++] = u;
   for (int i = 0; i < size; ++i) {
     const int x = chain[i];
-    const SearchPosition at = state_.position(x);
-    const bool inA = at.day == a.day && at.period == a.period;
-    const int day = inA ? b.day : a.day;
-    const int period = inA ? b.period : a.period;
+    const SearchPosition pos = state_.position(x);
+    const bool fromA = inA(pos);
+    const int day = fromA ? bDay : aDay;
+    const int first = pos.period - (fromA ? aFirst : bFirst) + (fromA ? bFirst : aFirst);
     const int members[5] = {problem.units()[x].people[0], problem.units()[x].people[1],
                             problem.units()[x].people[2], state_.room(x, 0), state_.room(x, 1)};
     for (const int res : members) {
       if (res < 0) continue;
-      for (int h = at.half == 2 ? 1 : 0; h <= (at.half == 1 ? 0 : 1); ++h) {
-        const int o = state_.occupant(res, day, period, h);
-        if (o < 0 || std::find(chain, chain + size, o) != chain + size) continue;
-        if (size == kMaxKempe || !state_.movable(o) || state_.shape(o) == Shape::Double)
-          return false;
-        chain[size++] = o;
-      }
+      for (int p = first; p < first + shapePeriods(state_.shape(x)); ++p)
+        for (int h = pos.half == 2 ? 1 : 0; h <= (pos.half == 1 ? 0 : 1); ++h) {
+          const int o = state_.occupant(res, day, p, h);
+          if (o < 0 || std::find(chain, chain + size, o) != chain + size) continue;
+          if (size == kMaxKempe || !state_.movable(o)) return false;
+          const SearchPosition oPos = state_.position(o);
+          const int windowFirst = fromA ? bFirst : aFirst;
+          if (oPos.period < windowFirst ||
+              oPos.period + shapePeriods(state_.shape(o)) > windowFirst + length)
+            return false;
+          chain[size++] = o;
+        }
     }
   }
-  // Every unit of the chain changes window, keeping its half and, where free, its rooms.
+  // Every unit of the chain changes window, keeping its half, its place in the window and,
+  // where free, its rooms.
   const std::size_t mark = state_.mark();
   SearchPosition from[kMaxKempe];
   std::int16_t rooms[kMaxKempe][2];
@@ -142,8 +163,11 @@ bool LateAcceptance::kempeChain() {
     state_.lift(chain[i]);
   }
   for (int i = 0; i < size; ++i) {
-    const bool inA = from[i].day == a.day && from[i].period == a.period;
-    const SearchPosition to{inA ? b.day : a.day, inA ? b.period : a.period, from[i].half};
+    const bool fromA = inA(from[i]);
+    const SearchPosition to{static_cast<std::int8_t>(fromA ? bDay : aDay),
+                            static_cast<std::int8_t>(from[i].period - (fromA ? aFirst : bFirst) +
+                                                     (fromA ? bFirst : aFirst)),
+                            from[i].half};
     if (!moveOrRollback(chain[i], to, rooms[i], mark)) return false;
   }
   return true;
@@ -199,6 +223,111 @@ bool LateAcceptance::fillGap() {
   if (chains_.placeAtWithEjection(u, to, 3, 4, 40)) return true;
   state_.rollback(mark);
   return false;
+}
+
+bool LateAcceptance::spreadMove() {
+  const SearchProblem& problem = state_.problem();
+  // A unit on a day where its lesson stands more than its share.
+  const int u = randomPlacedUnitWhere([&](int v) {
+    const int lesson = problem.units()[v].lesson;
+    return state_.lessonDay(lesson, state_.position(v).day) >
+           problem.lessons()[lesson].spreadTarget;
+  });
+  if (u < 0) return relocateOrSwap();
+  const int lesson = problem.units()[u].lesson;
+  int count = 0;
+  const SearchPosition* starts = problem.positionsOf(lesson, state_.shape(u), count);
+  // Its emptiest day among its starts; a start on that day from a random one on.
+  int emptiest = -1;
+  for (int i = 0; i < count; ++i)
+    if (emptiest < 0 ||
+        state_.lessonDay(lesson, starts[i].day) < state_.lessonDay(lesson, emptiest))
+      emptiest = starts[i].day;
+  if (emptiest < 0 || emptiest == state_.position(u).day) return false;
+  const int first = random_.below(count);
+  for (int k = 0; k < count; ++k) {
+    const SearchPosition& to = starts[(first + k) % count];
+    if (to.day != emptiest) continue;
+    if (state_.shape(u) == Shape::Half && to.half != state_.position(u).half) continue;
+    return windowSwap(u, to);
+  }
+  return false;
+}
+
+bool LateAcceptance::pairHalves() {
+  const SearchProblem& problem = state_.problem();
+  const int u = randomPlacedUnitWhere([&](int v) { return state_.shape(v) == Shape::Half; });
+  if (u < 0) return false;
+  const SearchPosition at = state_.position(u);
+  const int cls = problem.units()[u].people[0];
+  const int otherHalf = at.half == 1 ? 2 : 1;
+  if (state_.occupant(cls, at.day, at.period, otherHalf - 1) >= 0) {
+    // Already paired: the pair trades places with a single period of the class.
+    return halvesForSingle(u);
+  }
+  // Another unpaired H unit of the class moves into the free half, from a random cell on.
+  const int cells = kDays * kPeriods;
+  const int first = random_.below(cells);
+  for (int k = 0; k < cells; ++k) {
+    const int d = (first + k) % cells / kPeriods;
+    const int p = (first + k) % kPeriods;
+    for (int h = 0; h < 2; ++h) {
+      const int v = state_.occupant(cls, d, p, h);
+      if (v < 0 || v == u || state_.shape(v) != Shape::Half || !state_.movable(v) ||
+          state_.occupant(cls, d, p, 1 - h) >= 0)
+        continue;
+      const SearchPosition to{at.day, at.period, static_cast<std::int8_t>(otherHalf)};
+      const std::size_t mark = state_.mark();
+      std::int16_t rooms[2] = {state_.room(v, 0), state_.room(v, 1)};
+      state_.lift(v);
+      return moveOrRollback(v, to, rooms, mark);
+    }
+  }
+  return false;
+}
+
+bool LateAcceptance::halvesForSingle(int u) {
+  const SearchProblem& problem = state_.problem();
+  const SearchPosition at = state_.position(u);
+  const int cls = problem.units()[u].people[0];
+  const int w = state_.occupant(cls, at.day, at.period, at.half == 1 ? 1 : 0);
+  if (w < 0 || w == u || !state_.movable(w) || state_.shape(w) != Shape::Half) return false;
+  // A single period of the class, on a start of u's lesson, from a random one on.
+  int count = 0;
+  const SearchPosition* starts = problem.positionsOf(problem.units()[u].lesson, Shape::Half, count);
+  if (count == 0) return false;
+  const SearchPosition pick = starts[random_.below(count)];
+  const int s = state_.occupant(cls, pick.day, pick.period, 0);
+  if (s < 0 || !state_.movable(s) || state_.shape(s) != Shape::Single) return false;
+  const SearchPosition single = state_.position(s);
+  if (single.day == at.day && single.period == at.period) return false;
+  const std::size_t mark = state_.mark();
+  std::int16_t rooms[3][2] = {{state_.room(s, 0), state_.room(s, 1)},
+                              {state_.room(u, 0), state_.room(u, 1)},
+                              {state_.room(w, 0), state_.room(w, 1)}};
+  const SearchPosition halfAt = state_.position(w);
+  state_.lift(s);
+  state_.lift(u);
+  state_.lift(w);
+  return moveOrRollback(s, SearchPosition{at.day, at.period, 0}, rooms[0], mark) &&
+         moveOrRollback(u, SearchPosition{single.day, single.period, at.half}, rooms[1], mark) &&
+         moveOrRollback(w, SearchPosition{single.day, single.period, halfAt.half}, rooms[2], mark);
+}
+
+bool LateAcceptance::targetedMove() {
+  const CostParts& parts = state_.parts();
+  // A defect in proportion to its cost: gaps, or a lesson crowding a day.
+  const std::int64_t gaps = parts.classGapCells * kClassGapWeight +
+                            parts.teacherGapCells * state_.problem().options().teacherGapWeight;
+  const std::int64_t spread = parts.spreadExcess * kSpreadWeight;
+  // Spread weighs little beside a gap, and moves aimed at it took too many from the gaps: a
+  // tenth of these moves at most go to it.
+  if (spread > 0 &&
+      random_.below(1000) < std::min<std::int64_t>(100, 1000 * spread / (gaps + spread)))
+    return spreadMove();
+  // Halves paired in one period leave no half-cell of the class empty.
+  if (parts.classGapCells > 0 && random_.chance(10)) return pairHalves();
+  return fillGap();
 }
 
 bool LateAcceptance::ejectionMove() {
@@ -284,8 +413,35 @@ bool LateAcceptance::changeRoom() {
   return true;
 }
 
+bool LateAcceptance::apply(SearchMove move) {
+  switch (move) {
+    case SearchMove::Relocate:
+      return relocateOrSwap();
+    case SearchMove::Kempe:
+      return kempeChain();
+    case SearchMove::FillGap:
+      return fillGap();
+    case SearchMove::Spread:
+      return spreadMove();
+    case SearchMove::PairHalves:
+      return pairHalves();
+    case SearchMove::Ejection:
+      return ejectionMove();
+    case SearchMove::Room:
+      return changeRoom();
+    default:
+      return targetedMove();
+  }
+}
+
 void LateAcceptance::run(std::int64_t iterations, const SearchLimits& limits, SearchStats& stats) {
   const bool verify = state_.problem().options().verifyCost;
+  const SearchMove only = state_.problem().options().onlyMove;
+  if (only == SearchMove::ClashPenalty) {
+    if (penalty_.run(iterations, limits, stats)) state_.commit();
+    if (verify && !(state_.recomputeParts() == state_.parts())) stats.costMismatch = true;
+    return;
+  }
   const std::int64_t length = std::clamp<std::int64_t>(iterations / 5000, 100, kMaxHistory);
   std::int64_t current = state_.cost();
   std::fill(history_.begin(), history_.begin() + length, current);
@@ -307,14 +463,7 @@ void LateAcceptance::run(std::int64_t iterations, const SearchLimits& limits, Se
         limits.progress->pendingHalfUnits.store(state_.parts().unplacedHalfUnits,
                                                 std::memory_order_relaxed);
       }
-      if (limits.stop != nullptr && limits.stop->load(std::memory_order_relaxed)) {
-        stats.stoppedByUser = true;
-        break;
-      }
-      if (std::chrono::steady_clock::now() >= limits.deadline) {
-        stats.stoppedByTime = true;
-        break;
-      }
+      if (stopRequested(limits, stats)) break;
     }
     if (current == 0) break;
     ++stats.attempted;
@@ -323,14 +472,16 @@ void LateAcceptance::run(std::int64_t iterations, const SearchLimits& limits, Se
     bool applied;
     // Chains for pending units are costly; where they keep failing (a school that cannot be
     // completed) they are tried ever more rarely, so that the gaps still get their moves.
-    if (unplacedBefore > 0 && r < 5 && pendingWait-- <= 0) {
+    if (only != SearchMove::Mixed) {
+      applied = apply(only);
+    } else if (unplacedBefore > 0 && r < 5 && pendingWait-- <= 0) {
       applied = placePending();
       pendingBackoff = applied ? 1 : std::min<std::int64_t>(2 * pendingBackoff, 4096);
       pendingWait = applied ? 0 : pendingBackoff;
     } else if (state_.parts().movedPlacements > 0 && r < 25)
       applied = returnHome();
     else if (r < 50)
-      applied = fillGap();
+      applied = targetedMove();
     else if (r < 72)
       applied = relocateOrSwap();
     else if (r < 85)
@@ -365,6 +516,21 @@ void LateAcceptance::run(std::int64_t iterations, const SearchLimits& limits, Se
       // Stuck: go back to the best and start the history again from there.
       state_.restore(best_);
       current = bestCost;
+      if (penalty_.classFull() && state_.problem().options().clashPenalty) {
+        // Where every class cell is taken, swaps that pass through clashes reach timetables
+        // that clash-free swaps cannot.
+        const std::int64_t spent = std::min(stagnation, iterations - i);
+        if (penalty_.run(spent, limits, stats)) {
+          state_.commit();
+          current = state_.cost();
+          if (verify && !(state_.recomputeParts() == state_.parts())) stats.costMismatch = true;
+          if (current < bestCost) {
+            bestCost = current;
+            state_.save(best_);
+          }
+        }
+        i += spent;
+      }
       std::fill(history_.begin(), history_.begin() + length, current);
       lastImprovement = i;
     }

@@ -26,7 +26,7 @@ int doublesIn(std::uint16_t mask) {
 
 Finding finding(FindingCode code, FindingSeverity severity, FindingSubject subject, int slot,
                 int need = 0, int capacity = 0, int day = 0) {
-  Finding f{code, severity, subject, slot, need, capacity, day, {}, {}};
+  Finding f{code, severity, subject, slot, need, capacity, day, {}, {}, {}};
   return f;
 }
 
@@ -90,6 +90,9 @@ class PreChecks {
   void lessons();
   void rooms();
   // P4 for all doubles of one class or teacher: each day holds half its free run lengths.
+  // P8 for one lesson: its days cannot hold it within its teachers' daily maxima (an error), or
+  // only with more than its share on some day (a warning).
+  void spreadAgainstDailyMaximum(const SearchLesson& lesson, int need);
   void doublePacking(int res, FindingSubject subject);
   // P6: the units of a class or teacher matched to its free cells, doubles relaxed to two
   // periods; a finding when some cannot be matched.
@@ -142,6 +145,7 @@ void PreChecks::teachers() {
                            problem_.dayCapacity(res),
                            0,
                            f.lessons,
+                           {},
                            {}});
       continue;
     }
@@ -167,12 +171,17 @@ void PreChecks::teachers() {
                              forced,
                              d + 1,
                              {},
+                             {},
                              {}});
     }
   }
 }
 
 void PreChecks::classes() {
+  // A lone half-hour lesson is no fault (at the end of a day it leaves no gap): one note for
+  // the school names every class that has one.
+  Finding oddHalves =
+      finding(FindingCode::OddHalves, FindingSeverity::Note, FindingSubject::Class, 0);
   for (int c = 0; c < problem_.classCount(); ++c) {
     Finding f =
         finding(FindingCode::ClassCapacity, FindingSeverity::Error, FindingSubject::Class, c + 1);
@@ -197,18 +206,14 @@ void PreChecks::classes() {
       f.severity = FindingSeverity::Note;
       findings_.push_back(f);
     }
-    if (halves % 2 == 1)
-      findings_.push_back({FindingCode::OddHalves,
-                           FindingSeverity::Note,
-                           FindingSubject::Class,
-                           c + 1,
-                           halves,
-                           0,
-                           0,
-                           {},
-                           {}});
+    if (halves % 2 == 1) oddHalves.classes.push_back(c + 1);
     doublePacking(c, FindingSubject::Class);
     matching(c, FindingSubject::Class);
+  }
+  if (!oddHalves.classes.empty()) {
+    oddHalves.slot = oddHalves.classes.front();
+    oddHalves.need = static_cast<int>(oddHalves.classes.size());
+    findings_.push_back(oddHalves);
   }
 }
 
@@ -242,6 +247,7 @@ void PreChecks::lessons() {
       findings_.push_back(f);
       continue;
     }
+    spreadAgainstDailyMaximum(lesson, f.need);
     if (doubles > pairs)
       findings_.push_back({FindingCode::DoublePacking,
                            FindingSeverity::Error,
@@ -251,7 +257,44 @@ void PreChecks::lessons() {
                            pairs,
                            0,
                            {lesson.slot},
+                           {},
                            {}});
+  }
+}
+
+void PreChecks::spreadAgainstDailyMaximum(const SearchLesson& lesson, int need) {
+  // What each day can hold of the lesson: its free cells, within its teachers' daily maxima
+  // (less what locked lessons already take that day), and within its share of a day.
+  int capped = 0;
+  int spread = 0;
+  int cappedSpread = 0;
+  for (int d = 0; d < kDays; ++d) {
+    int open = 0;
+    for (int h = 0; h < 2; ++h)
+      open += std::popcount(static_cast<unsigned>(
+          lesson.cellMask[d] & freeCells(lesson.classRes, d, h) &
+          freeCells(lesson.teacherRes[0], d, h) & freeCells(lesson.teacherRes[1], d, h)));
+    int cap = open;
+    for (const int res : lesson.teacherRes)
+      if (res >= 0)
+        cap = std::min(cap, std::max(0, problem_.dayCapacity(res) - lockedDay_[res * kDays + d]));
+    capped += cap;
+    spread += std::min(open, lesson.spreadTarget);
+    cappedSpread += std::min(cap, lesson.spreadTarget);
+  }
+  Finding f = finding(FindingCode::LessonDailyMaximum, FindingSeverity::Error,
+                      FindingSubject::Lesson, lesson.slot);
+  f.need = need;
+  f.lessons = {lesson.slot};
+  if (need > capped) {
+    f.capacity = capped;
+    findings_.push_back(f);
+  } else if (need <= spread && need > cappedSpread) {
+    // It fits, but only with more than its share on some day.
+    f.code = FindingCode::SpreadDailyMaximum;
+    f.severity = FindingSeverity::Warning;
+    f.capacity = cappedSpread;
+    findings_.push_back(f);
   }
 }
 
@@ -460,6 +503,10 @@ const char* findingName(FindingCode code) {
       return "daily_maximum";
     case FindingCode::OddHalves:
       return "odd_halves";
+    case FindingCode::SpreadDailyMaximum:
+      return "spread_daily_maximum";
+    case FindingCode::LessonDailyMaximum:
+      return "lesson_daily_maximum";
     case FindingCode::ForcedGap:
       return "forced_gap";
   }
@@ -484,6 +531,8 @@ int checkNumber(FindingCode code) {
     case FindingCode::Rooms:
       return 7;
     case FindingCode::DailyMaximum:
+    case FindingCode::SpreadDailyMaximum:
+    case FindingCode::LessonDailyMaximum:
       return 8;
     case FindingCode::OddHalves:
       return 9;

@@ -22,6 +22,8 @@ enum class FindingCode {
   Rooms,                // P7
   DailyMaximum,         // P8
   OddHalves,            // P9
+  SpreadDailyMaximum,   // P8, a warning: the daily maximum crowds a lesson into fewer days
+  LessonDailyMaximum,   // P8: a lesson's days cannot hold it within the daily maximum
   ForcedGap,            // P10
 };
 
@@ -39,6 +41,7 @@ struct Finding {
   int day = 0;               // 1..6 where one day is meant
   std::vector<int> lessons;  // lesson slots involved
   std::vector<int> rooms;    // room slots involved
+  std::vector<int> classes;  // class slots, for a note about several classes
 };
 
 // Stable short names for machine-readable output ("teacher_capacity") and the check numbers.

@@ -37,4 +37,17 @@ struct SearchStats {
   bool costMismatch = false;  // the incremental cost differed from a recomputation (checked runs)
 };
 
+// Whether the driver asked to stop or the time cap has passed; says which in the stats.
+inline bool stopRequested(const SearchLimits& limits, SearchStats& stats) {
+  if (limits.stop != nullptr && limits.stop->load(std::memory_order_relaxed)) {
+    stats.stoppedByUser = true;
+    return true;
+  }
+  if (std::chrono::steady_clock::now() >= limits.deadline) {
+    stats.stoppedByTime = true;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace jadvalon

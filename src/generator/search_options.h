@@ -6,6 +6,19 @@
 
 namespace jadvalon {
 
+// The improvement's moves, for runs that use one kind alone (tests of each move).
+enum class SearchMove : std::uint8_t {
+  Mixed,  // every kind, in the usual proportions
+  Relocate,
+  Kempe,
+  FillGap,
+  Spread,
+  PairHalves,
+  Ejection,
+  Room,
+  ClashPenalty,
+};
+
 struct SearchOptions {
   bool enabled = false;         // run the search after construction
   double seconds = 10.0;        // a cap only: the iteration budget of the effort ends a run
@@ -19,6 +32,10 @@ struct SearchOptions {
   // most maxMoves placements move beyond those that broke a rule (negative: no cap).
   bool repair = false;
   int maxMoves = -1;
+  // Where every class cell is needed, stretches of swaps that may pass through teacher and
+  // room clashes (off only to measure what they bring).
+  bool clashPenalty = true;
+  SearchMove onlyMove = SearchMove::Mixed;
   // Tests: compare the incremental cost with a full recomputation after every accepted move.
   bool verifyCost = false;
 };

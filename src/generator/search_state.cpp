@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "generator/period_bits.h"
+
 namespace jadvalon {
 
 namespace {
@@ -169,28 +171,60 @@ bool SearchState::fits(int u, SearchPosition pos, std::int16_t rooms[2]) const {
   return true;
 }
 
-int SearchState::gapOf(int res, int d, int h, std::uint16_t mask) const {
-  (void)h;
-  if (mask == 0) return 0;
-  const int hi = 31 - std::countl_zero(static_cast<std::uint32_t>(mask));
-  const std::uint32_t below = (2u << hi) - 1;
-  if (problem_.isClass(res))
-    return std::popcount(problem_.gapMask(res, d) & ~static_cast<std::uint32_t>(mask) & below);
-  if (!problem_.isTeacher(res)) return 0;
-  const int lo = std::countr_zero(static_cast<std::uint32_t>(mask));
-  return std::popcount(~static_cast<std::uint32_t>(mask) & below & ~((1u << lo) - 1));
+std::int64_t SearchState::placeChange(int u, SearchPosition pos) const {
+  const SearchUnit& unit = problem_.units()[u];
+  const Shape shape = shape_[u];
+  const std::uint16_t cells = cellsOf(shape, pos.period);
+  const int size = shapeHalfUnits(shape);
+  std::int64_t change = 0;
+  // Rooms have no gaps and the teachers' day loads no cost: only the people's gaps change.
+  for (int i = 0; i < 3; ++i) {
+    const int res = unit.people[i];
+    if (res < 0 || (i == 2 && res == unit.people[1])) continue;
+    const std::int64_t weight = problem_.isClass(res) ? kClassGapWeight : teacherGapWeight_;
+    for (int h = firstHalf(pos); h <= lastHalf(pos); ++h) {
+      const int index = (res * kDays + pos.day) * 2 + h;
+      change += weight * (gapOf(res, pos.day, h, busy_[index] | cells) - gap_[index]);
+    }
+  }
+  if (unit.lesson < 0) return change;
+  const int target = problem_.lessons()[unit.lesson].spreadTarget;
+  const int count = lessonDay_[unit.lesson * kDays + pos.day];
+  change += kSpreadWeight * (std::max(0, count + size - target) - std::max(0, count - target));
+  if (active_[u]) change -= size * kUnplacedWeight;
+  if (problem_.options().repair && !exempt_[u] && unit.placement != 0 && !unit.locked) {
+    const int before = position_[u] == unit.start ? 0 : 1;
+    const int after = pos == unit.start ? 0 : 1;
+    change += (after - before) * placementsOf(u) * kMovedWeight;
+  }
+  return change;
 }
 
-void SearchState::refreshGap(int res, int d, int h) {
+int SearchState::gapOf(int res, int d, int h, std::uint16_t mask) const {
+  (void)h;
+  if (problem_.isClass(res)) return classGap(res, d, mask);
+  return problem_.isTeacher(res) ? teacherGap(mask) : 0;
+}
+
+int SearchState::classGap(int res, int d, std::uint32_t mask) const {
+  if (mask == 0) return 0;
+  const std::uint32_t below = (2u << (31 - std::countl_zero(mask))) - 1;
+  return countPeriods(problem_.gapMask(res, d) & ~mask & below);
+}
+
+int SearchState::teacherGap(std::uint32_t mask) {
+  if (mask == 0) return 0;
+  const std::uint32_t below = (2u << (31 - std::countl_zero(mask))) - 1;
+  return countPeriods(~mask & below & ~((1u << std::countr_zero(mask)) - 1));
+}
+
+void SearchState::refreshGap(int res, int d, int h, bool isClass) {
   const int index = (res * kDays + d) * 2 + h;
-  const int value = gapOf(res, d, h, busy_[index]);
+  const int value = isClass ? classGap(res, d, busy_[index]) : teacherGap(busy_[index]);
   const int change = value - gap_[index];
   if (change == 0) return;
   gap_[index] = static_cast<std::uint8_t>(value);
-  if (problem_.isClass(res))
-    parts_.classGapCells += change;
-  else
-    parts_.teacherGapCells += change;
+  (isClass ? parts_.classGapCells : parts_.teacherGapCells) += change;
 }
 
 // Adds (sign 1) or takes away (sign -1) unit u at its position in the tables and the cost.
@@ -210,7 +244,8 @@ void SearchState::touch(int u, int sign) {
         occupancy_[key(res, pos.day, p, h)] = sign > 0 ? u : -1;
       std::uint16_t& mask = busy_[(res * kDays + pos.day) * 2 + h];
       mask = static_cast<std::uint16_t>(sign > 0 ? mask | cells : mask & ~cells);
-      refreshGap(res, pos.day, h);
+      // Rooms have no gaps.
+      if (i < 3) refreshGap(res, pos.day, h, i == 0);
     }
     if (i == 1 || i == 2)
       day_[res * kDays + pos.day] =

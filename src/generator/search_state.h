@@ -55,6 +55,8 @@ class SearchState {
   int teacherDay(int res, int d) const { return day_[res * kDays + d]; }
   int lessonDay(int lesson, int d) const { return lessonDay_[lesson * kDays + d]; }
 
+  // Free half-cells between the first and the last busy period of a teacher's day-half.
+  static int teacherGap(std::uint32_t mask);
   // Free half-cells counted as gaps of a class or teacher on day d, half h (0 or 1).
   int gapCells(int res, int d, int h) const { return gap_[(res * kDays + d) * 2 + h]; }
 
@@ -86,6 +88,10 @@ class SearchState {
   int freeRoom(int u, int group, SearchPosition pos, int preferred, int other) const;
   bool roomFree(int res, int u, SearchPosition pos) const;
 
+  // The cost change of putting unit u (taken off) at `pos`, where nothing stands in its way,
+  // computed without changing anything: the chains rank every free start of a unit by it.
+  std::int64_t placeChange(int u, SearchPosition pos) const;
+
   // A double that cannot be placed becomes two singles (not logged; between phases).
   void breakDouble(int u);
 
@@ -111,8 +117,9 @@ class SearchState {
   void attach(int u, SearchPosition pos, std::int16_t room1, std::int16_t room2);
   void detach(int u);
   void touch(int u, int sign);
-  void refreshGap(int res, int d, int h);
+  void refreshGap(int res, int d, int h, bool isClass);
   int gapOf(int res, int d, int h, std::uint16_t mask) const;
+  int classGap(int res, int d, std::uint32_t mask) const;
   int placementsOf(int u) const { return shape_[u] == Shape::Double ? 2 : 1; }
 
   struct LogEntry {

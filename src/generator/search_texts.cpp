@@ -47,7 +47,11 @@ int lineOf(FindingCode code) {
     case FindingCode::DailyMaximum:
       return lines::kFindingDailyMaximum;
     case FindingCode::OddHalves:
-      return lines::kFindingOddHalves;
+      return lines::kFindingOddHalvesClasses;
+    case FindingCode::SpreadDailyMaximum:
+      return lines::kFindingSpreadDailyMaximum;
+    case FindingCode::LessonDailyMaximum:
+      return lines::kFindingLessonDailyMaximum;
     case FindingCode::ForcedGap:
       return lines::kFindingForcedGap;
   }
@@ -108,9 +112,14 @@ std::string findingText(const LanguageTable& texts, const Project& project, cons
       text = fillPlaceholders(
           line, {subject, std::to_string(f.capacity / 2), lessonList(project, f.lessons)});
       break;
-    case FindingCode::OddHalves:
-      text = fillPlaceholders(line, {subject, std::to_string(f.need)});
+    case FindingCode::OddHalves: {
+      std::string classes;
+      for (const int slot : f.classes)
+        classes += (classes.empty() ? "" : ", ") +
+                   names.className(image.classes[slot].id, /*shortName=*/true);
+      text = fillPlaceholders(line, {classes});
       break;
+    }
     case FindingCode::ForcedGap:
       text = fillPlaceholders(line, {subject, dayName(project, f.day),
                                      formatHours(f.capacity, texts.decimalSeparator())});

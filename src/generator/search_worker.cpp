@@ -27,18 +27,6 @@ std::int64_t SearchWorker::iterationBudget(int effort, int units) {
   return perUnit * std::max(units, 100);
 }
 
-bool SearchWorker::stopRequested(const SearchLimits& limits) {
-  if (limits.stop != nullptr && limits.stop->load(std::memory_order_relaxed)) {
-    stats_.stoppedByUser = true;
-    return true;
-  }
-  if (std::chrono::steady_clock::now() >= limits.deadline) {
-    stats_.stoppedByTime = true;
-    return true;
-  }
-  return false;
-}
-
 bool SearchWorker::repairCapKept() const {
   const SearchOptions& options = state_.problem().options();
   return !options.repair || options.maxMoves < 0 ||
@@ -87,7 +75,7 @@ void SearchWorker::complete(const SearchLimits& limits) {
   int lifted[EjectionChains::kMaxConflicts];
   for (std::int64_t attempt = 0; head != tail && attempt < attempts; ++attempt) {
     if (attempt - lastBetter > patience) break;
-    if ((attempt & 15) == 0 && stopRequested(limits)) break;
+    if ((attempt & 15) == 0 && stopRequested(limits, stats_)) break;
     const int u = queue[head];
     head = (head + 1) % queue.size();
     queued[u] = 0;

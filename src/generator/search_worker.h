@@ -28,7 +28,6 @@ class SearchWorker {
   static std::int64_t iterationBudget(int effort, int units);
 
  private:
-  bool stopRequested(const SearchLimits& limits);
   // The numbers a progress window shows, as they stand, and the phase that begins.
   void publish(const SearchLimits& limits, SearchProgress::Phase phase) const;
   void complete(const SearchLimits& limits);

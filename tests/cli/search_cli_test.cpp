@@ -108,10 +108,15 @@ TEST_F(SearchCli, DiagnoseIsSilentOnSolvableExamples) {
     EXPECT_NE(run.out.find("\"impossible\":false"), std::string::npos) << name;
     EXPECT_EQ(run.out.find("\"severity\":\"error\""), std::string::npos) << name;
   }
-  // The odd half-hours of the school are noted, nothing is an error.
+  // The odd half-hours of the school are one note naming the class, nothing is an error.
   const auto noted = cli({"diagnose", path("school.nol")});
   EXPECT_EQ(noted.status, 0);
-  EXPECT_NE(noted.out.find("Izoh: 5-A"), std::string::npos) << noted.out;
+  EXPECT_NE(noted.out.find("Izoh: Yarim soatlik darslari soni toq"), std::string::npos)
+      << noted.out;
+  EXPECT_NE(noted.out.find(": 5-A, 5-B."), std::string::npos) << noted.out;
+  const auto json = cli({"diagnose", path("school.nol"), "--json"});
+  EXPECT_NE(json.out.find("\"code\":\"odd_halves\""), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"class_ids\":[1,2]"), std::string::npos) << json.out;
   EXPECT_EQ(noted.out.find("Xato"), std::string::npos) << noted.out;
   // Whole hours only: nothing at all to say.
   testing::TestProject plain;

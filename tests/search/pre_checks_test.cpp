@@ -190,6 +190,90 @@ TEST(PreChecks, DailyMaximumOfOneForbidsDoublePeriods) {
   EXPECT_EQ(f->capacity, 2);
 }
 
+// A teacher's daily maximum against the days open to one lesson: the lesson does not fit at all
+// (an error), or fits only with more than its share on some day (a warning), or fits (silence).
+TEST(PreChecks, DailyMaximumAgainstTheDaysOfALesson) {
+  struct Case {
+    const char* name;
+    int dailyMaximum;
+    int load;            // half-units of the lesson open Monday to Wednesday
+    int lockedOnMonday;  // periods of another lesson of the teacher locked on Monday
+    FindingCode code;
+    FindingSeverity severity;
+    int capacity;
+  };
+  const Case cases[] = {
+      // 7 hours on Monday to Wednesday at 2 a day: 6 hours fit.
+      {"too few days", 2, 14, 0, FindingCode::LessonDailyMaximum, FindingSeverity::Error, 12},
+      // 6 hours at 3 a day fit, but Monday keeps 1 beside 2 locked: its share of 2 a day
+      // holds 5 hours.
+      {"crowded", 3, 12, 2, FindingCode::SpreadDailyMaximum, FindingSeverity::Warning, 10},
+  };
+  for (const Case& c : cases) {
+    TestProject t;
+    testing::setWeek(t, 5, 6);
+    const int teacher = t.addTeacher("Hasanov", c.dailyMaximum);
+    const int id = t.addLesson(t.addClass("5-A"), t.addSubject("Fizika"), teacher, c.load);
+    TDars& lesson = testing::lessonById(t, id);
+    for (int d = 4; d <= 5; ++d)
+      for (int p = 1; p <= 6; ++p) lesson.grid[d - 1][p - 1] = 0;
+    lesson.availableCount = countAvailable(lesson.grid);
+    // Another lesson of the teacher keeps the week's capacity of the teacher above the need.
+    const int other = t.addLesson(t.addClass("5-B"), t.addSubject("Astronomiya"), teacher,
+                                  std::max(2, 2 * c.lockedOnMonday));
+    std::vector<int> locked;
+    for (int p = 1; p <= c.lockedOnMonday; ++p) {
+      ASSERT_TRUE(t.project.appendPlacement(1, p, 3, other, 0, 0));
+      locked.push_back(t.project.image().placementCount);
+    }
+    t.project.setLocked(locked, true);
+    const auto findings = check(t.project);
+    EXPECT_EQ(findingOf(findings, FindingCode::TeacherCapacity), nullptr) << c.name;
+    const Finding* f = findingOf(findings, c.code);
+    ASSERT_NE(f, nullptr) << c.name;
+    EXPECT_EQ(f->severity, c.severity) << c.name;
+    EXPECT_EQ(f->slot, testing::lessonSlot(t, id)) << c.name;
+    EXPECT_EQ(f->need, c.load) << c.name;
+    EXPECT_EQ(f->capacity, c.capacity) << c.name;
+    EXPECT_EQ(checkNumber(f->code), 8);
+  }
+  // With the days open all week the lesson spreads at 2 hours a day: nothing to say.
+  TestProject t;
+  testing::setWeek(t, 5, 6);
+  const int teacher = t.addTeacher("Hasanov", 2);
+  t.addLesson(t.addClass("5-A"), t.addSubject("Fizika"), teacher, 12);
+  const auto findings = check(t.project);
+  EXPECT_EQ(findingOf(findings, FindingCode::LessonDailyMaximum), nullptr);
+  EXPECT_EQ(findingOf(findings, FindingCode::SpreadDailyMaximum), nullptr);
+}
+
+// Classes with an odd number of half-hour lessons get one note for the school, naming them all.
+TEST(PreChecks, OddHalfHourLessonsAreOneNoteForTheSchool) {
+  TestProject t;
+  testing::setWeek(t, 5, 6);
+  const int teacher = t.addTeacher("Karimova", 0);
+  const int math = t.addSubject("Matematika");
+  const int a = t.addClass("5-A");
+  const int b = t.addClass("5-B");
+  const int c = t.addClass("5-V");
+  t.addLesson(a, math, teacher, 3);
+  t.addLesson(b, math, teacher, 4);
+  t.addLesson(c, math, teacher, 5);
+  const auto findings = check(t.project);
+  int notes = 0;
+  for (const Finding& f : findings) notes += f.code == FindingCode::OddHalves ? 1 : 0;
+  EXPECT_EQ(notes, 1);
+  const Finding* f = findingOf(findings, FindingCode::OddHalves);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->severity, FindingSeverity::Note);
+  EXPECT_EQ(f->classes,
+            (std::vector<int>{t.project.ids().classSlot(a), t.project.ids().classSlot(c)}));
+  LanguageTable texts;
+  texts.setLine(lines::kFindingOddHalvesClasses, "Odd: %1.");
+  texts.setLine(lines::kFindingNote, "Note: %1");
+  EXPECT_EQ(findingText(texts, t.project, *f), "Note: Odd: 5-A, 5-V.");
+}
+
 TEST(PreChecks, BundledExamplesRaiseNoError) {
   const std::filesystem::path folder = std::filesystem::path(JADVALON_BIN_DIR) / "misollar";
   int examples = 0;

@@ -5,6 +5,7 @@
 
 #include "allocation_counter.h"
 #include "generator/ejection_chains.h"
+#include "generator/known_timetable_school.h"
 #include "generator/late_acceptance.h"
 #include "generator/school_builder.h"
 
@@ -37,6 +38,31 @@ TEST(SearchAllocation, ChainsAndImprovementAllocateNothing) {
     EXPECT_GT(stats.evaluated, 100);
     EXPECT_EQ(allocations, 0);
   }
+}
+
+// Where every class cell is needed, the stretches of swaps through clashes allocate nothing
+// either.
+TEST(SearchAllocation, SwapsThroughClashesAllocateNothing) {
+  testing::TestProject t;
+  testing::KnownTimetableSchool shape;
+  shape.classes = 8;
+  testing::buildKnownTimetableSchool(t.project, shape, /*keepPlacements=*/true);
+  SearchOptions options;
+  options.onlyMove = SearchMove::ClashPenalty;
+  const SearchProblem problem(t.project.image(), t.project.ids(), options, true);
+  SearchState state(problem);
+  std::vector<DroppedUnit> dropped;
+  state.enterStarts(dropped);
+  ASSERT_EQ(state.parts().unplacedHalfUnits, 0);
+  SearchRandom random(5);
+  EjectionChains chains(state, random);
+  LateAcceptance improver(state, chains, random);
+  SearchStats stats;
+  testing::AllocationCounter counter;
+  improver.run(20000, SearchLimits{}, stats);
+  const long allocations = counter.stop();
+  EXPECT_GT(stats.evaluated, 100);
+  EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace

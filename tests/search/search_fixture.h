@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "generator/school_builder.h"
 #include "generator/search_phase.h"
 #include "generator/search_run.h"
 #include "generator/timetable_check.h"
@@ -26,6 +27,18 @@ inline SearchOptions smallSearch(std::uint64_t seed = 1, int threads = 1) {
   options.seed = seed;
   options.verifyCost = true;
   return options;
+}
+
+// A random school after construction, with every fourth placement locked.
+inline void buildWithLocks(GeneratorFixture& f, std::uint32_t seed, bool considerRooms) {
+  buildRandomSchool(f.t, seed);
+  f.t.project.random().reseed(seed);
+  GeneratorOptions options;
+  options.considerRooms = considerRooms;
+  f.runToEnd(options);
+  std::vector<int> lock;
+  for (int n = 1; n <= f.t.project.image().placementCount; n += 4) lock.push_back(n);
+  f.t.project.setLocked(lock, true);
 }
 
 // Runs a search on the project as it is and applies the result in one change.

@@ -14,18 +14,6 @@ namespace {
 
 using testing::GeneratorFixture;
 
-// A random school after construction, with every fourth placement locked.
-void buildWithLocks(GeneratorFixture& f, std::uint32_t seed, bool considerRooms) {
-  testing::buildRandomSchool(f.t, seed);
-  f.t.project.random().reseed(seed);
-  GeneratorOptions options;
-  options.considerRooms = considerRooms;
-  f.runToEnd(options);
-  std::vector<int> lock;
-  for (int n = 1; n <= f.t.project.image().placementCount; n += 4) lock.push_back(n);
-  f.t.project.setLocked(lock, true);
-}
-
 // Rooms, where considered: every unlocked placement of a lesson with a room list stands in a
 // room of that list.
 void expectRoomsFromLists(const Project& project) {
@@ -53,7 +41,7 @@ class SearchOnRandomSchools : public ::testing::TestWithParam<std::uint32_t> {};
 TEST_P(SearchOnRandomSchools, HardRulesHoldAndLocksStay) {
   for (const bool rooms : {true, false}) {
     GeneratorFixture f;
-    buildWithLocks(f, GetParam(), rooms);
+    testing::buildWithLocks(f, GetParam(), rooms);
     const std::vector<TJoy> locked = testing::lockedPlacements(f.t.project);
     ASSERT_FALSE(locked.empty());
     SearchOptions options = testing::smallSearch(GetParam());
@@ -73,7 +61,7 @@ TEST_P(SearchOnRandomSchools, SameSeedSamePlacements) {
   std::vector<TJoy> first;
   for (int run = 0; run < 2; ++run) {
     GeneratorFixture f;
-    buildWithLocks(f, GetParam(), true);
+    testing::buildWithLocks(f, GetParam(), true);
     testing::searchAndApply(f.t.project, testing::smallSearch(7, 2));
     const TLoyiha& image = f.t.project.image();
     std::vector<TJoy> placements(image.placements + 1, image.placements + 1 + image.placementCount);
@@ -91,7 +79,7 @@ TEST(SearchDeterminism, AnotherSeedGivesAnotherTimetable) {
   std::vector<TJoy> runs[2];
   for (int run = 0; run < 2; ++run) {
     GeneratorFixture f;
-    buildWithLocks(f, 22, true);
+    testing::buildWithLocks(f, 22, true);
     testing::searchAndApply(f.t.project, testing::smallSearch(100 + run));
     const TLoyiha& image = f.t.project.image();
     runs[run].assign(image.placements + 1, image.placements + 1 + image.placementCount);
