@@ -11,6 +11,8 @@ packages=(
   zlib1g-dev libxlsxwriter-dev libzip-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  # pdftotext and pdffonts read back the PDF pages the report tests write.
+  poppler-utils
   gnome-icon-theme oxygen-icon-theme elementary-xfce-icon-theme faenza-icon-theme
 )
 

@@ -29,7 +29,9 @@ constexpr Command kCommands[] = {
      "report FILE --kind classes|teachers|rooms [--select all|N,N,...] "
      "[--layout combined|separate] [--times] [--second] [--third] [--separate-column] "
      "[--short-first] [--short-second] [--short-third] [--approval] "
-     "[--format html|xlsx|docx] -o OUT"},
+     "[--format html|xlsx|docx|pdf]\n"
+     "                [--paper a4|a3] [--orientation portrait|landscape|auto] "
+     "[--valid-from DATE] -o OUT"},
 };
 
 int usage() {

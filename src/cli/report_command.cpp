@@ -1,11 +1,12 @@
 // jadvalon-cli report FILE --kind classes|teachers|rooms ... -o OUT: a class, teacher or room
-// timetable written as an HTML page, an Excel workbook or a Word document.
+// timetable written as an HTML page, an Excel workbook, a Word document or PDF pages.
 #include <charconv>
 #include <iostream>
 #include <memory>
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "cli/pdf_output.h"
 #include "i18n/language_files.h"
 #include "model/project.h"
 #include "reports/docx_report_writer.h"
@@ -19,8 +20,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: jadvalon-cli report FILE --kind classes|teachers|rooms [--select all|N,N,...] "
     "[--layout combined|separate] [--times] [--second] [--third] [--separate-column] "
-    "[--short-first] [--short-second] [--short-third] [--approval] [--format html|xlsx|docx] "
-    "-o OUT";
+    "[--short-first] [--short-second] [--short-third] [--approval] "
+    "[--format html|xlsx|docx|pdf] [--paper a4|a3] [--orientation portrait|landscape|auto] "
+    "[--valid-from DATE] -o OUT";
 
 // "all" or comma-separated 1-based positions within 1..count; nullopt after printing why not.
 std::optional<std::vector<int>> parseSelection(const std::string& text, int count,
@@ -61,6 +63,9 @@ int runReport(const Args& arguments) {
   const auto layout = takeOption(args, "--layout", missing);
   const auto format = takeOption(args, "--format", missing);
   const auto out = takeOption(args, "-o", missing);
+  const auto paper = takeOption(args, "--paper", missing);
+  const auto orientation = takeOption(args, "--orientation", missing);
+  const auto validFrom = takeOption(args, "--valid-from", missing);
   ReportOptions options;
   options.times = takeFlag(args, "--times");
   options.secondColumn = takeFlag(args, "--second");
@@ -76,8 +81,17 @@ int runReport(const Args& arguments) {
   if (layout && *layout != "combined" && *layout != "separate")
     return usageError("--layout must be combined or separate");
   const std::string fileFormat = format ? *format : "html";
-  if (fileFormat != "html" && fileFormat != "xlsx" && fileFormat != "docx")
-    return usageError("--format must be html, xlsx or docx");
+  if (fileFormat != "html" && fileFormat != "xlsx" && fileFormat != "docx" && fileFormat != "pdf")
+    return usageError("--format must be html, xlsx, docx or pdf");
+  if (fileFormat == "pdf" && !pdfAvailable())
+    return usageError(
+        "--format pdf: this jadvalon-cli was built without the Qt libraries, which draw the "
+        "pages; write html, xlsx or docx, or use a build with the desktop program");
+  if (paper && *paper != "a4" && *paper != "a3") return usageError("--paper must be a4 or a3");
+  if (orientation && *orientation != "portrait" && *orientation != "landscape" &&
+      *orientation != "auto")
+    return usageError("--orientation must be portrait, landscape or auto");
+  if (validFrom) options.validFrom = *validFrom;
 
   const auto image = loadImageOrReport(args[0]);
   if (image && !writableOrReport(*out)) return kExitBadInput;
@@ -108,6 +122,12 @@ int runReport(const Args& arguments) {
   applyDayNames(texts, project);
 
   const Report report = buildReport(project, options);
+  if (fileFormat == "pdf") {
+    const WriteResult written =
+        writePdf(report, *out, paper ? *paper : "a4", orientation ? *orientation : "auto");
+    if (!written.ok()) return usageError(*out + ": cannot be written: " + written.detail);
+    return 0;
+  }
   std::unique_ptr<ReportWriter> writer;
   if (fileFormat == "html") writer = std::make_unique<HtmlReportWriter>();
   if (fileFormat == "xlsx") writer = std::make_unique<XlsxReportWriter>();

@@ -65,6 +65,17 @@ Report ReportBuilder::build() const {
   Report report;
   report.title = line(kReportTitle);
   report.pageTitle = line(kShiftGroupTitle);
+  report.institution = loadText(image_.header.institution);
+  report.academicYear = loadText(image_.header.academicYear);
+  report.pageNumberFormat = line(kReportPageNumber);
+  if (!options_.validFrom.empty()) {
+    report.validFrom = line(kReportValidFrom);
+    const std::size_t mark = report.validFrom.find("%1");
+    if (mark == std::string::npos)
+      report.validFrom += " " + options_.validFrom;
+    else
+      report.validFrom.replace(mark, 2, options_.validFrom);
+  }
   report.approval = {line(kReportApprovedHeading), loadText(image_.header.institution),
                      line(kReportDirectorOf), line(kReportDirectorSignature),
                      loadText(image_.header.director)};

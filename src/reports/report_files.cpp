@@ -11,7 +11,7 @@ std::optional<int> ReportFiles::firstFreeNumber() const {
   for (int n = 0; n <= kHighestNumber; ++n) {
     std::error_code ec;
     bool taken = false;
-    for (const char* extension : {".html", ".docx", ".xlsx"})
+    for (const char* extension : {".html", ".docx", ".xlsx", ".pdf"})
       taken = taken || std::filesystem::exists(exportFile(n, extension), ec);
     if (!taken) return n;
   }
@@ -23,6 +23,11 @@ WriteResult ReportFiles::writePreview(const Report& report) const {
 }
 
 ExportedReport ReportFiles::exportReport(const Report& report, ExportTarget target) const {
+  if (target == ExportTarget::Word) return exportReport(report, DocxReportWriter());
+  return exportReport(report, XlsxReportWriter());
+}
+
+ExportedReport ReportFiles::exportReport(const Report& report, const ReportWriter& document) const {
   ExportedReport exported;
   const std::optional<int> number = firstFreeNumber();
   if (!number) {
@@ -32,14 +37,15 @@ ExportedReport ReportFiles::exportReport(const Report& report, ExportTarget targ
   }
   exported.number = *number;
   const HtmlReportWriter page;
-  const DocxReportWriter word;
-  const XlsxReportWriter excel;
-  const ReportWriter& document =
-      target == ExportTarget::Word ? static_cast<const ReportWriter&>(word) : excel;
   exported.page = exportFile(*number, page.extension());
   exported.document = exportFile(*number, document.extension());
   exported.result = page.write(report, exported.page);
-  if (exported.result.ok()) exported.result = document.write(report, exported.document);
+  if (!exported.result.ok()) return exported;
+  exported.result = document.write(report, exported.document);
+  if (!exported.result.ok()) {
+    std::error_code ignored;
+    std::filesystem::remove(exported.page, ignored);
+  }
   return exported;
 }
 

@@ -1,5 +1,5 @@
 // Where reports are written in the program folder: the preview page temp/temp.html, and the
-// numbered exports temp/htmlN.html with the Word or Excel file beside it under the same N.
+// numbered exports temp/htmlN.html with the Word, Excel or PDF file beside it under the same N.
 #pragma once
 
 #include <filesystem>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "reports/report_model.h"
+#include "reports/report_writer.h"
 #include "storage/atomic_file.h"
 #include "storage/program_folder.h"
 
@@ -38,6 +39,9 @@ class ReportFiles {
   WriteResult writePreview(const Report& report) const;
   // Writes the numbered page and the document of the target beside it.
   ExportedReport exportReport(const Report& report, ExportTarget target) const;
+  // The same with any writer for the document (the PDF pages come from the GUI's library). When
+  // the document cannot be written the page goes too: an export is both files or neither.
+  ExportedReport exportReport(const Report& report, const ReportWriter& document) const;
 
  private:
   std::filesystem::path temp_;

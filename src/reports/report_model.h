@@ -80,8 +80,13 @@ struct Report {
   // The <title> of the HTML page. The page keeps the text it has always carried there, so that
   // a page written now is byte for byte the page earlier versions wrote.
   std::string pageTitle;
-  std::string heading;         // written once above all tables; empty for none
-  bool approvalAtTop = false;  // the approval block once above everything (combined layouts)
+  std::string heading;  // written once above all tables; empty for none
+  // Details a printed page carries in its footer (the HTML page keeps its literal frame).
+  std::string institution;
+  std::string academicYear;      // as the school wrote it, "2026-2027"
+  std::string validFrom;         // "Valid from 1.09.2026": when the timetable holds; empty for none
+  std::string pageNumberFormat;  // "Page %1 of %2"
+  bool approvalAtTop = false;    // the approval block once above everything (combined layouts)
   ApprovalBlock approval;
   bool signatures = false;                    // the signature block at the end
   std::vector<SignatureLine> signatureLines;  // deputy director, then psychologist

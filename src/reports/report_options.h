@@ -1,6 +1,7 @@
 // What the user asked a timetable report to show: the kind, the entities, the columns, the names.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace jadvalon {
@@ -27,6 +28,8 @@ struct ReportOptions {
   ReportArrangement arrangement = ReportArrangement::Combined;
   // Chosen entities as 1-based table positions, in the order they are printed.
   std::vector<int> selection;
+  // The date from which the timetable holds, as printed on pages ("01.09.2026"); empty: none.
+  std::string validFrom;
 };
 
 }  // namespace jadvalon

@@ -35,7 +35,7 @@ bool ProgramFolder::ensureDataFolders() const {
 
 void ProgramFolder::removeReportFiles() const {
   for (int n = 0; n <= 99; ++n) {
-    for (const char* extension : {".html", ".doc", ".xls", ".docx", ".xlsx"}) {
+    for (const char* extension : {".html", ".doc", ".xls", ".docx", ".xlsx", ".pdf"}) {
       std::error_code ec;
       std::filesystem::remove(temp() / ("html" + std::to_string(n) + extension), ec);
     }

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include "board/conflict_row.h"
 #include "board/floating_tile.h"
 #include "board/info_panel.h"
+#include "board/print_dialog.h"
 #include "board/search_diagnosis_dialog.h"
 #include "board/status_panel.h"
 #include "board/tf_konflikt.h"
@@ -604,10 +606,50 @@ class TimetableBoardTest : public QObject {
     b.project().appendPlacement(1, 1, 3, lesson, 0, 0);  // as a generator step does
     QVERIFY(shown(true));
     QVERIFY(b.tab->findChild<QToolButton*>(QStringLiteral("Spish_vaqti"))->isVisible());
-    // Printing is not in this build: its button never shows.
+    // A board that has nowhere to print to (no program folder) offers no printing.
     QVERIFY(!b.tab->findChild<QToolButton*>(QStringLiteral("spprint1"))->isVisible());
     b.project().clearUnlockedPlacements();
     QVERIFY(shown(false));
+  }
+
+  void thePrintButtonsAndCtrlPOpenThePrintDialogOfTheView() {
+    BoardFixture b;
+    SmallSchool s(b.t);
+    b.show();
+    b.tab->setPrintDesk({ProgramFolder(b.home.path().toStdString()), {}, {}});
+    auto* all = b.tab->findChild<QToolButton*>(QStringLiteral("spprint1"));
+    auto* current = b.tab->findChild<QToolButton*>(QStringLiteral("spprint2"));
+    auto* keys = b.tab->findChild<QAction*>(QStringLiteral("Print1"));
+    QVERIFY(all->isVisible() && current->isVisible() && keys->isEnabled());
+    QCOMPARE(keys->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    b.tab->setViewKind(1);
+    struct Seen {
+      QString title;
+      std::vector<int> selection;
+      bool currentChecked = false;
+    };
+    std::vector<Seen> seen;
+    auto look = [&seen](QDialog& dialog) {
+      auto& print = static_cast<PrintDialog&>(dialog);
+      seen.push_back({print.windowTitle(), print.selection(),
+                      print.findChild<QRadioButton*>(QStringLiteral("rbcurrent"))->isChecked()});
+      dialog.reject();
+    };
+    b.dialogs.answerNext(look);
+    all->click();
+    b.dialogs.answerNext(look);
+    current->click();
+    b.dialogs.answerNext(look);
+    keys->trigger();
+    QCOMPARE(seen.size(), std::size_t(3));
+    const int teachers = b.project().image().teacherCount;
+    QCOMPARE(seen[0].title,
+             QString::fromStdString(b.t.texts.line(lines::kPrintTeacherCaptionFirst)));
+    QCOMPARE(int(seen[0].selection.size()), teachers);
+    QVERIFY(!seen[0].currentChecked);
+    QCOMPARE(seen[1].selection, std::vector<int>{b.tab->state().selected()});
+    QVERIFY(seen[1].currentChecked);
+    QCOMPARE(int(seen[2].selection.size()), teachers);
   }
 
   void theInformationPanelNamesTheLessonUnderTheMouse() {

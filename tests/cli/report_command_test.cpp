@@ -115,7 +115,64 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{{"--kind", "rooms", "--select", "1,x"},
                                   "\"x\" is not a position"},
                       RefusalCase{{"--kind", "rooms", "--layout", "side"}, "--layout must be"},
-                      RefusalCase{{"--kind", "rooms", "--format", "pdf"}, "--format must be"}));
+                      RefusalCase{{"--kind", "rooms", "--format", "odt"}, "--format must be"},
+                      RefusalCase{{"--kind", "rooms", "--format", "pdf", "--paper", "a5"},
+                                  "--paper must be a4 or a3"},
+                      RefusalCase{{"--kind", "rooms", "--format", "pdf", "--orientation", "up"},
+                                  "--orientation must be"}));
+
+// What a poppler tool prints for the file.
+std::string popplerOutput(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    pclose(pipe);
+  }
+  return output;
+}
+
+#if JADVALON_CLI_HAS_PDF
+TEST_F(ReportCli, WritesPdfWithOnePagePerClassItsNameTheTitleAndTheYear) {
+  storeText(school.project().edit().header.academicYear, "2026-2027");
+  testing::writeBytes(dir / "school.nol", encodeImage(school.project().image(), StoredForm::Plain));
+  const auto out = dir / "classes.pdf";
+  const auto run =
+      report({"--kind", "classes", "--layout", "separate", "--times", "--second", "--third",
+              "--approval", "--valid-from", "02.09.2026", "--format", "pdf", "-o", out.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string quoted = testing::shellQuote(out.string());
+  EXPECT_NE(popplerOutput("pdfinfo " + quoted).find("Pages:           3\n"), std::string::npos);
+  const char* classes[] = {"5-A sinfining", "6-B sinfining", "7-V sinfining"};
+  for (int page = 1; page <= 3; ++page) {
+    const std::string text = popplerOutput("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                                           std::to_string(page) + " " + quoted + " -");
+    for (int other = 1; other <= 3; ++other)
+      EXPECT_EQ(text.find(classes[other - 1]) != std::string::npos, other == page)
+          << "page " << page << ": " << text;
+    EXPECT_NE(text.find("Dars jadvali 2026-2027"), std::string::npos) << text;
+    EXPECT_NE(text.find("25-maktab"), std::string::npos) << text;
+    EXPECT_NE(text.find("02.09.2026"), std::string::npos) << text;
+    EXPECT_NE(text.find("TASDIQLAYMAN"), std::string::npos) << text;
+  }
+}
+
+TEST_F(ReportCli, PdfOnA3LandscapeWhenAsked) {
+  const auto out = dir / "rooms.pdf";
+  const auto run = report({"--kind", "rooms", "--format", "pdf", "--paper", "a3", "--orientation",
+                           "landscape", "-o", out.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(popplerOutput("pdfinfo " + testing::shellQuote(out.string())).find("(A3)"),
+            std::string::npos);
+}
+#else
+TEST_F(ReportCli, PdfIsRefusedByABuildWithoutTheQtLibraries) {
+  const auto run = report({"--kind", "classes", "--format", "pdf", "-o", (dir / "x.pdf").string()});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("built without the Qt libraries"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "x.pdf"));
+}
+#endif
 
 TEST_F(ReportCli, UnwritableTargetSaysWhy) {
   const auto run = report(
@@ -125,8 +182,10 @@ TEST_F(ReportCli, UnwritableTargetSaysWhy) {
 }
 
 TEST_F(ReportCli, AReadOnlyReportIsRefusedInEveryFormatWithoutTheLibrarysWords) {
-  for (const char* format : {"xlsx", "docx", "html"}) {
-    const auto target = dir / (std::string("locked.") + format);
+  std::vector<std::string> formats{"xlsx", "docx", "html"};
+  if (JADVALON_CLI_HAS_PDF) formats.push_back("pdf");
+  for (const std::string& format : formats) {
+    const auto target = dir / ("locked." + format);
     testing::writeBytes(target, std::string("old"));
     chmod(target.c_str(), 0444);
     const auto run = report({"--kind", "teachers", "--format", format, "-o", target.string()});

@@ -56,11 +56,26 @@ TEST_F(FilesFixture, ExportsTakeTheNextFreeNumberWithTheDocumentBeside) {
 }
 
 TEST_F(FilesFixture, NumberOfADocumentStillOpenIsNotReused) {
-  testing::writeBytes(folder.temp() / "html0.docx", std::string("open in Word"));
-  EXPECT_EQ(files.firstFreeNumber(), 1);
-  // The start-up clean-up removes the export files, and numbering starts again at 0.
-  folder.removeReportFiles();
-  EXPECT_EQ(files.firstFreeNumber(), 0);
+  for (const char* name : {"html0.docx", "html0.pdf"}) {
+    testing::writeBytes(folder.temp() / name, std::string("open in a program"));
+    EXPECT_EQ(files.firstFreeNumber(), 1) << name;
+    // The start-up clean-up removes the export files, and numbering starts again at 0.
+    folder.removeReportFiles();
+    EXPECT_EQ(files.firstFreeNumber(), 0) << name;
+  }
+}
+
+TEST_F(FilesFixture, AnExportWhoseDocumentFailsLeavesNoPageBehind) {
+  struct FullDisk : ReportWriter {
+    std::string extension() const override { return ".pdf"; }
+    WriteResult write(const Report&, const std::filesystem::path&) const override {
+      return {WriteError::DiskFull, "no space left"};
+    }
+  };
+  const ExportedReport exported = files.exportReport(report, FullDisk());
+  EXPECT_EQ(exported.result.error, WriteError::DiskFull);
+  EXPECT_EQ(exported.document, folder.temp() / "html0.pdf");
+  EXPECT_TRUE(std::filesystem::is_empty(folder.temp()));
 }
 
 TEST_F(FilesFixture, MissingTempFolderIsReportedAndNothingIsWritten) {
