@@ -110,8 +110,10 @@ struct HeaderChanged {
 
 // --- Substitutions ---
 
+// Entries number..number + count - 1 were appended (a whole day's absence comes at once).
 struct SubstitutionAdded {
   int number;
+  int count = 1;
 };
 
 // Entry `number` was deleted; the entries above it moved down by one.

@@ -124,13 +124,20 @@ bool Project::replaceUnlockedPlacements(std::span<const TJoy> unlocked) {
 // --- Substitutions ---
 
 bool Project::appendSubstitution(const TAlmashtirish& substitution) {
-  if (image_->substitutionCount >= kMaxSubstitutions) {
+  return appendSubstitutions(std::span(&substitution, 1));
+}
+
+bool Project::appendSubstitutions(std::span<const TAlmashtirish> substitutions) {
+  if (substitutions.empty()) return true;
+  TLoyiha& img = *image_;
+  if (substitutions.size() > static_cast<std::size_t>(kMaxSubstitutions - img.substitutionCount)) {
     prompter_.message(texts_.line(lines::kSubstitutionsTableFull), Severity::Warning);
     return false;
   }
-  TLoyiha& img = *image_;
-  img.substitutions[++img.substitutionCount] = substitution;
-  finish(change::SubstitutionAdded{img.substitutionCount});
+  const int first = img.substitutionCount + 1;
+  for (const TAlmashtirish& substitution : substitutions)
+    img.substitutions[++img.substitutionCount] = substitution;
+  finish(change::SubstitutionAdded{first, static_cast<int>(substitutions.size())});
   return true;
 }
 

@@ -188,7 +188,10 @@ class Project {
 
   // --- Substitutions ---
 
+  // Appends the records (a whole day's absence comes as several); all or none. False, with the
+  // journal-full message, when they do not all fit.
   bool appendSubstitution(const TAlmashtirish& substitution);
+  bool appendSubstitutions(std::span<const TAlmashtirish> substitutions);
   void deleteSubstitution(int number);
 
   // --- Undo history of the timetable board ---
