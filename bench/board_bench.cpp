@@ -23,6 +23,7 @@
 #include "app/style_manager.h"
 #include "app/ui_texts.h"
 #include "bench_school.h"
+#include "bench_timing.h"
 #include "board/board_commands.h"
 #include "board/board_controller.h"
 #include "board/conflict_row.h"
@@ -38,23 +39,6 @@
 
 namespace jadvalon::bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-std::filesystem::path programFolder() {
-  std::error_code error;
-  return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-}
 
 // Nobody is there to answer the conflict dialog: a drop that displaces more than the board
 // settles alone lets every displaced lesson go (the accept row), at once, and is counted.

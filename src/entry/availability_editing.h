@@ -16,5 +16,8 @@ class UiTexts;
 // accepted. False when there is no such record or the dialog was cancelled.
 bool editAvailability(Project& project, const UiTexts& texts, const IconSet& icons, ListKind kind,
                       int slot, QWidget* parent);
+// The same for lesson `slot` of the lesson table.
+bool editLessonAvailability(Project& project, const UiTexts& texts, const IconSet& icons, int slot,
+                            QWidget* parent);
 
 }  // namespace jadvalon

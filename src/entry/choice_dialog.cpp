@@ -9,28 +9,45 @@
 
 namespace jadvalon {
 
-ChoiceDialog::ChoiceDialog(const UiTexts& texts, const QString& title, const QStringList& options,
-                           int current, QWidget* parent)
+ChoiceDialog::ChoiceDialog(const UiTexts& texts, const char* objectName, const QString& title,
+                           const QString& groupTitle, const QStringList& options, int current,
+                           QWidget* parent)
     : QDialog(parent) {
-  setObjectName(QStringLiteral("ChoiceDialog"));
+  setObjectName(QString::fromLatin1(objectName));
   setWindowTitle(title);
+  rd = new QGroupBox(groupTitle, this);
+  rd->setObjectName(QStringLiteral("rd"));
   group_ = new QButtonGroup(this);
-  auto* layout = new QVBoxLayout(this);
+  auto* column = new QVBoxLayout(rd);
   for (int i = 0; i < options.size(); ++i) {
-    auto* option = new QRadioButton(options[i], this);
+    auto* option = new QRadioButton(options[i], rd);
     option->setObjectName(QStringLiteral("Rd%1").arg(i));
     group_->addButton(option, i);
-    layout->addWidget(option);
+    column->addWidget(option);
   }
-  layout->addSpacing(6);
-  layout->addLayout(okCancelRow(*this, texts));
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  setMinimumWidth(260);
-  choose(std::clamp(current, 0, static_cast<int>(options.size()) - 1));
+  layout_ = new QVBoxLayout(this);
+  layout_->addWidget(rd);
+  layout_->addSpacing(6);
+  layout_->addLayout(okCancelRow(*this, texts));
+  layout_->setSizeConstraint(QLayout::SetFixedSize);
+  setMinimumWidth(300);
+  chooseOption(current);
 }
 
-void ChoiceDialog::choose(int option) {
-  if (QAbstractButton* button = group_->button(option)) button->setChecked(true);
+void ChoiceDialog::chooseOption(int option) {
+  const int last = static_cast<int>(group_->buttons().size()) - 1;
+  if (QAbstractButton* button = group_->button(std::clamp(option, 0, std::max(0, last))))
+    button->setChecked(true);
+}
+
+QString ChoiceDialog::chosenText() const {
+  const QAbstractButton* button = group_->checkedButton();
+  return button != nullptr ? button->text() : QString();
+}
+
+void ChoiceDialog::addBelowOptions(QWidget* widget) {
+  // After the group, before the spacing and the OK/Cancel row.
+  layout_->insertWidget(1, widget, 0, Qt::AlignLeft);
 }
 
 }  // namespace jadvalon

@@ -1,10 +1,14 @@
-// A small dialog that offers a few options as radio buttons (`Rd`) with OK and Cancel: the shift
-// and branch choosers of the class list.
+// A small dialog that offers a few options as radio buttons (`Rd0`..) in a titled group with
+// OK and Cancel: the class letters of the automatic fill, and the base of the shift and branch
+// dialog.
 #pragma once
 
 #include <QButtonGroup>
 #include <QDialog>
+#include <QGroupBox>
 #include <QStringList>
+
+class QVBoxLayout;
 
 namespace jadvalon {
 
@@ -15,15 +19,23 @@ class ChoiceDialog : public QDialog {
 
  public:
   // Option `current` (0-based) is chosen when the dialog opens.
-  ChoiceDialog(const UiTexts& texts, const QString& title, const QStringList& options, int current,
+  ChoiceDialog(const UiTexts& texts, const char* objectName, const QString& title,
+               const QString& groupTitle, const QStringList& options, int current,
                QWidget* parent = nullptr);
 
   // The option chosen, 0-based.
-  int chosen() const { return group_->checkedId(); }
-  void choose(int option);
+  int chosenOption() const { return group_->checkedId(); }
+  void chooseOption(int option);
+  QString chosenText() const;
+
+ protected:
+  // A control between the options and OK/Cancel.
+  void addBelowOptions(QWidget* widget);
 
  private:
   QButtonGroup* group_ = nullptr;
+  QGroupBox* rd = nullptr;  // rd — the options
+  QVBoxLayout* layout_ = nullptr;
 };
 
 }  // namespace jadvalon

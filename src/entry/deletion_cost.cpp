@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "app/ui_texts.h"
+#include "i18n/lines.h"
+
 namespace jadvalon {
 namespace {
 
@@ -58,6 +61,16 @@ DeletionCost deletionCost(const TLoyiha& image, const IdMaps& ids, Table table,
   for (int n = 1; n <= std::min<int>(image.substitutionCount, kMaxSubstitutions); ++n)
     if (substitutionGoes(image.substitutions[n], table, gone)) ++cost.substitutions;
   return cost;
+}
+
+QString deletionQuestion(const UiTexts& texts, const DeletionCost& cost) {
+  QString question = texts.text(lines::kDeleteRowsQuestion);
+  if (!cost.none())
+    question += QLatin1Char('\n') + texts.text(lines::kDeleteCost)
+                                        .arg(cost.lessons)
+                                        .arg(cost.placements)
+                                        .arg(cost.substitutions);
+  return question;
 }
 
 }  // namespace jadvalon

@@ -3,6 +3,7 @@
 // says it before anything is deleted.
 #pragma once
 
+#include <QString>
 #include <vector>
 
 #include "model/id_maps.h"
@@ -10,6 +11,8 @@
 #include "model/table_access.h"
 
 namespace jadvalon {
+
+class UiTexts;
 
 struct DeletionCost {
   int lessons = 0;
@@ -23,5 +26,9 @@ struct DeletionCost {
 // records name it.
 DeletionCost deletionCost(const TLoyiha& image, const IdMaps& ids, Table table,
                           const std::vector<int>& recordIds);
+
+// The question before a delete: the lists' question, and on a second line what goes with the
+// records when anything does.
+QString deletionQuestion(const UiTexts& texts, const DeletionCost& cost);
 
 }  // namespace jadvalon

@@ -28,6 +28,11 @@ class ListCellPainter {
 
   // The phone as people write it, "+998 (90) 123-45-67", from the nine stored characters.
   static QString phoneText(const QString& stored);
+  // A 6 x 14 grid in small at the right end of the cell, green where usable (the lesson list
+  // draws its own grids with it too).
+  static void paintThumbnail(QPainter& painter, const Grid& grid, const QRect& cell);
+  // A check box centred in the cell, ticked or not, in the pen's colour.
+  static void paintCheck(QPainter& painter, bool checked, const QRect& cell);
 
  private:
   template <class Record>
@@ -41,12 +46,10 @@ class ListCellPainter {
 
   void paintNameCell(QPainter& painter, int slot, const QString& name, const QRect& cell,
                      const std::uint32_t* colour) const;
-  static void paintThumbnail(QPainter& painter, const Grid& grid, const QRect& cell);
   static void paintWeightBars(QPainter& painter, const TFan& subject, const QRect& cell);
   static void paintMethodDaySquares(QPainter& painter, const TUqituvchi& teacher,
                                     const QRect& cell);
   static void paintDropDownArrow(QPainter& painter, const QRect& cell);
-  static void paintCheck(QPainter& painter, bool checked, const QRect& cell);
   static void paintText(QPainter& painter, const QRect& rect, const QString& text);
 
   const Project& project_;

@@ -5,17 +5,20 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QSplitter>
 #include <QVBoxLayout>
 #include <type_traits>
 #include <variant>
 
 #include "app/ui_texts.h"
+#include "entry/automatic_fill_command.h"
 #include "entry/availability_editing.h"
-#include "entry/choice_dialog.h"
 #include "entry/deletion_cost.h"
 #include "entry/name_typing.h"
 #include "entry/new_record.h"
 #include "entry/record_dialogs.h"
+#include "entry/replace_teacher_command.h"
+#include "entry/setting_dialogs.h"
 #include "i18n/lines.h"
 #include "i18n/qt/icon_set.h"
 #include "model/project.h"
@@ -31,6 +34,34 @@ const char* const kListButtonNames[kListKindCount] = {"spsinflar", "spfanlar", "
                                                       "spuqituvchilar"};
 const char* const kListPictures[kListKindCount] = {"32x32/sinf.bmp", "32x32/fan.bmp",
                                                    "32x32/xona.bmp", "32x32/uqituvchi.bmp"};
+
+// The kind of the lesson panel that shows a list's records, and back.
+LessonFilterKind filterKindOf(ListKind kind) {
+  switch (kind) {
+    case ListKind::Classes:
+      return LessonFilterKind::Class;
+    case ListKind::Subjects:
+      return LessonFilterKind::Subject;
+    case ListKind::Rooms:
+      return LessonFilterKind::Room;
+    case ListKind::Teachers:
+      return LessonFilterKind::Teacher;
+  }
+  return LessonFilterKind::Class;
+}
+ListKind listKindOf(LessonFilterKind kind) {
+  switch (kind) {
+    case LessonFilterKind::Class:
+      return ListKind::Classes;
+    case LessonFilterKind::Subject:
+      return ListKind::Subjects;
+    case LessonFilterKind::Room:
+      return ListKind::Rooms;
+    case LessonFilterKind::Teacher:
+      return ListKind::Teachers;
+  }
+  return ListKind::Classes;
+}
 
 // Events after which the list no longer shows what the project holds.
 bool changesLists(const ChangeEvent& event) {
@@ -67,6 +98,17 @@ ListsTab::ListsTab(Project& project, const UiTexts& texts, const IconSet& icons,
     listButtons_[static_cast<std::size_t>(k)] = button;
     lists->addWidget(button);
   }
+  spdarslar = new QToolButton(this);
+  spdarslar->setObjectName(QStringLiteral("spdarslar"));
+  spdarslar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  spdarslar->setIconSize(QSize(32, 32));
+  spdarslar->setCheckable(true);
+  spdarslar->setAutoRaise(true);
+  spdarslar->setMinimumWidth(110);
+  spdarslar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  connect(spdarslar, &QToolButton::clicked, this, &ListsTab::toggleLessonPanel);
+  lists->addSpacing(12);
+  lists->addWidget(spdarslar);
   lists->addStretch(1);
 
   lcaption = new QLabel(this);
@@ -88,13 +130,10 @@ ListsTab::ListsTab(Project& project, const UiTexts& texts, const IconSet& icons,
 
   grid_ = new EntityListGrid(project_, texts_, this);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-  grid_->setHotSpotFilter([](ListHotSpot spot) {
-    return spot == ListHotSpot::Availability || spot == ListHotSpot::GapsFlag ||
-           spot == ListHotSpot::ParallelFlag || spot == ListHotSpot::Shift ||
-           spot == ListHotSpot::Branch;
-  });
+  grid_->setHotSpotFilter([](ListHotSpot spot) { return spot != ListHotSpot::None; });
   connect(grid_, &EntityListGrid::currentRowChanged, this, [this](int row) {
     if (row > 0) remembered_[static_cast<std::size_t>(kind_)] = row;
+    followListRow(row);
   });
   connect(grid_, &EntityListGrid::rowActivated, this, [this] { edit(); });
   connect(grid_, &EntityListGrid::hotSpotClicked, this, &ListsTab::hotSpotClicked);
@@ -102,9 +141,34 @@ ListsTab::ListsTab(Project& project, const UiTexts& texts, const IconSet& icons,
   Ljami = new QLabel(this);
   Ljami->setObjectName(QStringLiteral("Ljami"));
 
+  lessonPanel_ = new LessonPanel(
+      project_, texts_, [this](LessonFilterKind kind) { return rememberedRow(listKindOf(kind)); },
+      this);
+  lessonPanel_->hide();
+  lessonPanel_->installEventFilter(this);
+  lessons_ = std::make_unique<LessonCommands>(project_, texts_, icons_, *lessonPanel_, this);
+  LessonListGrid* lessonGrid = lessonPanel_->grid();
+  lessonGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+  // The intersection window comes later: its column shows its counts without a hand yet.
+  lessonGrid->setHotSpotFilter(
+      [](LessonHotSpot spot) { return spot != LessonHotSpot::Intersection; });
+  connect(lessonGrid, &LessonListGrid::rowActivated, this, [this] { edit(); });
+  connect(lessonGrid, &LessonListGrid::hotSpotClicked, this, &ListsTab::lessonHotSpotClicked);
+  connect(lessonPanel_, &LessonPanel::entityChosen, this, [this](LessonFilterKind kind, int slot) {
+    const ListKind list = listKindOf(kind);
+    remembered_[static_cast<std::size_t>(list)] = slot;
+    if (list == kind_) grid_->selectRow(slot);
+  });
+  connect(lessonPanel_, &LessonPanel::lessonsShown, this, [this] { updateToolStrip(); });
+  auto* splitter = new QSplitter(Qt::Vertical, this);
+  splitter->setObjectName(QStringLiteral("lessonSplitter"));
+  splitter->setChildrenCollapsible(false);
+  splitter->addWidget(grid_);
+  splitter->addWidget(lessonPanel_);
+
   auto* centre = new QVBoxLayout;
   centre->addLayout(head);
-  centre->addWidget(grid_, 1);
+  centre->addWidget(splitter, 1);
   centre->addWidget(Ljami);
 
   auto* layout = new QHBoxLayout(this);
@@ -114,10 +178,20 @@ ListsTab::ListsTab(Project& project, const UiTexts& texts, const IconSet& icons,
 
   list_popup = new QMenu(this);
   list_popup->setObjectName(QStringLiteral("list_popup"));
-  for (const Command c : {kAdd, kPaste, kEdit, kDelete, kAvailability, kRecolour})
+  for (const Command c : {kAdd, kAutoFill, kPaste, kEdit, kDelete, kAvailability, kRecolour})
     list_popup->addAction(actions_[c]);
-  connect(grid_, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { list_popup->popup(grid_->viewport()->mapToGlobal(at)); });
+  // The teachers list's own command, after the others.
+  replaceTeacher_ = list_popup->addAction(QString());
+  replaceTeacher_->setObjectName(QStringLiteral("replaceTeacher"));
+  connect(replaceTeacher_, &QAction::triggered, this, &ListsTab::replaceTeacher);
+  // The menu acts on the grid the commands act on: the list, or the lessons while the panel is
+  // open.
+  for (RowListGrid* menuGrid : std::initializer_list<RowListGrid*>{grid_, lessonGrid})
+    connect(menuGrid, &QWidget::customContextMenuRequested, this,
+            [this, menuGrid](const QPoint& at) {
+              if ((menuGrid == grid_) != panelOpen_)
+                list_popup->popup(menuGrid->viewport()->mapToGlobal(at));
+            });
 
   findAction_ = new QAction(this);
   findAction_->setObjectName(QStringLiteral("findAction"));
@@ -167,8 +241,13 @@ QWidget* ListsTab::buildToolStrip() {
   strip->setObjectName(QStringLiteral("toolStrip"));
   auto* column = new QVBoxLayout(strip);
   column->setContentsMargins(0, 0, 0, 0);
+  stripOffset_ = new QWidget(strip);
+  stripOffset_->setFixedHeight(0);
+  column->addWidget(stripOffset_);
   connect(addCommand(kAdd, "qushish", QKeySequence(Qt::Key_Insert)), &QAction::triggered, this,
           &ListsTab::add);
+  connect(addCommand(kAutoFill, "avtoyaratish", QKeySequence(Qt::CTRL | Qt::Key_Insert)),
+          &QAction::triggered, this, &ListsTab::autoFill);
   connect(addCommand(kPaste, "quyish", QKeySequence(Qt::CTRL | Qt::Key_V)), &QAction::triggered,
           this, qOverload<>(&ListsTab::pasteNames));
   connect(addCommand(kEdit, "taxrirlash", QKeySequence(Qt::SHIFT | Qt::Key_Insert)),
@@ -192,19 +271,15 @@ void ListsTab::retranslate() {
         texts_.text(listLayout(static_cast<ListKind>(k)).titleLine));
   lcaption->setText(texts_.text(listLayout(kind_).titleLine));
   Efind->setPlaceholderText(texts_.text(lines::kListSearchHint));
-  const int captions[kCommandCount] = {lines::kHintNewRecord,     lines::kListPasteNames,
-                                       lines::kListEdit,          lines::kHintDeleteRecord,
-                                       lines::kAvailabilityTitle, lines::kListRecolourTeachers,
-                                       lines::kListMoveUp,        lines::kListMoveDown};
-  for (int c = 0; c < kCommandCount; ++c) {
-    QAction* action = actions_[static_cast<std::size_t>(c)];
-    action->setText(texts_.text(captions[c]));
-    action->setToolTip(action->shortcut().isEmpty()
-                           ? action->text()
-                           : action->text() + QStringLiteral(" (") +
-                                 action->shortcut().toString(QKeySequence::NativeText) +
-                                 QLatin1Char(')'));
-  }
+  spdarslar->setText(texts_.text(lines::kLessonPanelButton));
+  lessonPanel_->retranslate();
+  const int captions[kCommandCount] = {lines::kHintNewRecord,        lines::kBulkLessonTitle,
+                                       lines::kListPasteNames,       lines::kListEdit,
+                                       lines::kHintDeleteRecord,     lines::kAvailabilityTitle,
+                                       lines::kListRecolourTeachers, lines::kListMoveUp,
+                                       lines::kListMoveDown};
+  for (int c = 0; c < kCommandCount; ++c) setCommandText(static_cast<Command>(c), captions[c]);
+  replaceTeacher_->setText(texts_.text(lines::kListReplaceTeacher));
   refill();
 }
 
@@ -212,12 +287,24 @@ void ListsTab::reloadPictures() {
   for (int k = 0; k < kListKindCount; ++k)
     listButtons_[static_cast<std::size_t>(k)]->setIcon(
         QIcon(icons_.picture(QString::fromLatin1(kListPictures[k]))));
+  spdarslar->setIcon(QIcon(icons_.picture(QStringLiteral("32x32/dars.bmp"))));
   const char* const pictures[kCommandCount] = {
-      "24x24/qushish.bmp",   "24x24/quyish.bmp",   "24x24/taxrirlash.bmp", "24x24/uchirish.bmp",
-      "24x24/ish_vaqti.bmp", "24x24/avtorang.bmp", "16x16/tepaga.bmp",     "16x16/pastga.bmp"};
+      "24x24/qushish.bmp",    "24x24/avtoyaratish.bmp", "24x24/quyish.bmp",
+      "24x24/taxrirlash.bmp", "24x24/uchirish.bmp",     "24x24/ish_vaqti.bmp",
+      "24x24/avtorang.bmp",   "16x16/tepaga.bmp",       "16x16/pastga.bmp"};
   for (int c = 0; c < kCommandCount; ++c)
     actions_[static_cast<std::size_t>(c)]->setIcon(
         QIcon(icons_.picture(QString::fromLatin1(pictures[c]))));
+}
+
+void ListsTab::setCommandText(Command command, int line) {
+  QAction* action = actions_[command];
+  action->setText(texts_.text(line));
+  action->setToolTip(action->shortcut().isEmpty()
+                         ? action->text()
+                         : action->text() + QStringLiteral(" (") +
+                               action->shortcut().toString(QKeySequence::NativeText) +
+                               QLatin1Char(')'));
 }
 
 int ListsTab::rows() const { return project_.count(table()); }
@@ -234,6 +321,7 @@ void ListsTab::showList(ListKind kind) {
   int& remembered = remembered_[static_cast<std::size_t>(kind)];
   if (remembered < 1 || remembered > rows()) remembered = 1;
   grid_->selectRow(remembered);
+  if (panelOpen_) lessonPanel_->showKind(filterKindOf(kind));
   // The keys of the commands work at once.
   grid_->setFocus(Qt::OtherFocusReason);
 }
@@ -247,10 +335,45 @@ void ListsTab::refill() {
                         QString::number(rows()) + QLatin1Char(' ') +
                         texts_.text(lines::kTotalItemsUnit);
   if (Ljami->text() != total) Ljami->setText(total);
-  updateToolStrip();
+  // The panel rebuilds itself, and the tool strip with it.
+  if (panelOpen_)
+    lessonPanel_->rebuild();
+  else
+    updateToolStrip();
 }
 
 void ListsTab::updateToolStrip() {
+  if (panelOpen_) {
+    // Lessons are added one or many at a time; shown ones edited, deleted, given their times.
+    const bool any = lessonPanel_->grid()->dataRowCount() > 0;
+    for (const Command c : {kPaste, kRecolour, kMoveUp, kMoveDown}) {
+      buttons_[c]->setVisible(false);
+      actions_[c]->setEnabled(false);
+    }
+    actions_[kPaste]->setVisible(false);
+    actions_[kRecolour]->setVisible(false);
+    for (const Command c : {kEdit, kDelete, kAvailability}) buttons_[c]->setVisible(any);
+    for (const Command c : {kEdit, kAvailability}) actions_[c]->setEnabled(any);
+    buttons_[kAutoFill]->setVisible(true);
+    actions_[kAutoFill]->setVisible(true);
+    actions_[kAutoFill]->setEnabled(true);
+    setCommandText(kAutoFill, lines::kBulkLessonTitle);
+    if (replaceTeacher_ != nullptr) replaceTeacher_->setVisible(false);
+    return;
+  }
+  // The lists fill themselves too: classes by grade, the catalogue's subjects, numbered rooms
+  // and teachers.
+  buttons_[kAutoFill]->setVisible(true);
+  actions_[kAutoFill]->setVisible(true);
+  actions_[kAutoFill]->setEnabled(true);
+  setCommandText(kAutoFill, lines::kListAutomaticFill);
+  if (replaceTeacher_ != nullptr) {
+    replaceTeacher_->setVisible(kind_ == ListKind::Teachers);
+    replaceTeacher_->setEnabled(kind_ == ListKind::Teachers && rows() >= 1);
+  }
+  actions_[kPaste]->setVisible(true);
+  actions_[kPaste]->setEnabled(true);
+  buttons_[kPaste]->setVisible(true);
   const int count = rows();
   // An empty list offers adding; one record its editing; two or more their order as well.
   for (const Command c : {kEdit, kDelete, kAvailability}) buttons_[c]->setVisible(count >= 1);
@@ -299,10 +422,16 @@ void ListsTab::editRecord(int slot) {
 }
 
 void ListsTab::add() {
+  if (panelOpen_) return lessons_->add();
   withRecordOf(kind_, [this](auto type) { addRecord<typename decltype(type)::type>(); });
 }
 
 void ListsTab::edit() {
+  if (panelOpen_) {
+    lessons_->edit();
+    lessonPanel_->grid()->setFocus(Qt::OtherFocusReason);
+    return;
+  }
   const int slot = grid_->currentRow();
   if (slot < 1 || slot > rows()) return;
   withRecordOf(kind_, [this, slot](auto type) { editRecord<typename decltype(type)::type>(slot); });
@@ -326,6 +455,8 @@ void ListsTab::appendNames(const QStringList& names) {
 }
 
 void ListsTab::pasteNames(const QString& text) {
+  // Names are pasted into the lists; the lesson panel has none.
+  if (panelOpen_) return;
   QStringList names;
   for (const QString& line : text.split(QLatin1Char('\n'))) {
     const QString name = cleanName(line).trimmed();
@@ -344,6 +475,7 @@ void ListsTab::pasteNames(const QString& text) {
 }
 
 void ListsTab::deleteSelected() {
+  if (panelOpen_) return lessons_->deleteSelected();
   if (rows() == 0) {
     project_.prompter().message(texts_.table().line(lines::kNothingToDelete),
                                 Severity::Information);
@@ -353,13 +485,8 @@ void ListsTab::deleteSelected() {
   std::vector<int> ids;
   for (int slot = grid_->selectionTop(); slot <= grid_->selectionBottom(); ++slot)
     ids.push_back(project_.idAt(table(), slot));
-  const DeletionCost cost = deletionCost(project_.image(), project_.ids(), table(), ids);
-  QString question = texts_.text(lines::kDeleteRowsQuestion);
-  if (!cost.none())
-    question += QLatin1Char('\n') + texts_.text(lines::kDeleteCost)
-                                        .arg(cost.lessons)
-                                        .arg(cost.placements)
-                                        .arg(cost.substitutions);
+  const QString question =
+      deletionQuestion(texts_, deletionCost(project_.image(), project_.ids(), table(), ids));
   if (!project_.prompter().confirm(question.toStdString())) return;
   const int top = grid_->selectionTop();
   project_.removeAll(table(), ids);
@@ -367,6 +494,11 @@ void ListsTab::deleteSelected() {
 }
 
 void ListsTab::editAvailability() {
+  if (panelOpen_) {
+    lessons_->editAvailability();
+    lessonPanel_->grid()->setFocus(Qt::OtherFocusReason);
+    return;
+  }
   const int slot = grid_->currentRow();
   if (slot < 1 || slot > rows()) return;
   jadvalon::editAvailability(project_, texts_, icons_, kind_, slot, this);
@@ -411,6 +543,8 @@ void ListsTab::showSearchFailed(bool failed) {
 }
 
 bool ListsTab::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lessonPanel_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    placeToolStrip();
   if (watched == Efind && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     // Enter goes on to the next match; it never reaches a default button.
@@ -428,10 +562,19 @@ void ListsTab::hotSpotClicked(int row, ListHotSpot spot) {
       editAvailability();
       break;
     case ListHotSpot::Shift:
-      if (kind_ == ListKind::Classes) chooseShift(row);
+      if (kind_ == ListKind::Classes) editShift(project_, texts_, icons_, row, this);
       break;
     case ListHotSpot::Branch:
-      if (kind_ == ListKind::Classes) chooseBranch(row);
+      if (kind_ == ListKind::Classes) editBranch(project_, texts_, icons_, row, this);
+      break;
+    case ListHotSpot::Difficulty:
+      if (kind_ == ListKind::Subjects) editDifficulty(project_, texts_, icons_, row, this);
+      break;
+    case ListHotSpot::MethodDays:
+      if (kind_ == ListKind::Teachers) editMethodDays(project_, texts_, icons_, row, this);
+      break;
+    case ListHotSpot::DailyMaximum:
+      if (kind_ == ListKind::Teachers) editDailyMaximum(project_, texts_, icons_, row, this);
       break;
     case ListHotSpot::GapsFlag:
     case ListHotSpot::ParallelFlag:
@@ -458,44 +601,105 @@ void ListsTab::recolourTeachers() {
     edit.image().teachers[slot].colour = colours[static_cast<std::size_t>(slot - 1)];
 }
 
-void ListsTab::chooseShift(int slot) {
-  if (slot < 1 || slot > rows()) return;
-  TSinf schoolClass = project_.image().classes[slot];
-  QStringList shifts;
-  for (int s = 0; s < lines::kShiftCount; ++s) shifts << texts_.text(lines::kShiftNameFirst + s);
-  const QString title = QString::fromStdString(loadText(schoolClass.name)) + QStringLiteral(" (") +
-                        QString::fromStdString(loadText(schoolClass.shortName)) + QLatin1Char(')') +
-                        texts_.text(lines::kShiftChooserTitleTail);
-  ChoiceDialog dialog(texts_, title, shifts, schoolClass.shift - 1, this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  // The class takes the shift's grid as the school tab now has it, as its editor does.
-  schoolClass.shift = static_cast<std::uint8_t>(dialog.chosen() + 1);
-  std::copy(&project_.image().header.shifts[dialog.chosen()].grid[0][0],
-            &project_.image().header.shifts[dialog.chosen()].grid[0][0] + kGridCells,
-            &schoolClass.grid[0][0]);
-  schoolClass.availableCount = countAvailable(schoolClass.grid);
-  project_.replace(slot, schoolClass);
-}
-
-void ListsTab::chooseBranch(int slot) {
-  if (slot < 1 || slot > rows()) return;
-  TSinf schoolClass = project_.image().classes[slot];
-  QStringList branches;
-  for (int b = 0; b < lines::kBranchNameCount; ++b)
-    branches << texts_.text(lines::kBranchNameFirst + b);
-  ChoiceDialog dialog(texts_, texts_.text(lines::kBranchChooserTitle), branches, schoolClass.branch,
-                      this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  schoolClass.branch = static_cast<std::uint8_t>(dialog.chosen());
-  project_.replace(slot, schoolClass);
-}
-
 void ListsTab::toggleTeacherFlag(int slot, bool gaps) {
   if (slot < 1 || slot > rows()) return;
   TUqituvchi teacher = project_.image().teachers[slot];
   std::uint8_t& flag = gaps ? teacher.gapsFlag : teacher.parallelFlag;
   flag = flag != 0 ? 0 : 1;
   project_.replace(slot, teacher);
+}
+
+// --- The lesson panel ---
+
+void ListsTab::autoFill() {
+  if (!panelOpen_) {
+    fillListAutomatically();
+    return;
+  }
+  // Many lessons come at once: the lists and the panel refill once, at the end.
+  appending_ = true;
+  lessons_->addToClasses();
+  appending_ = false;
+  refill();
+}
+
+void ListsTab::toggleLessonPanel() {
+  if (panelOpen_) {
+    showLessonPanel(false);
+    // The list as it is now, with its tool strip and menu.
+    showList(kind_);
+    return;
+  }
+  // Lessons name a class, a subject and a teacher: the panel opens only when there are some.
+  const std::pair<ListKind, int> needed[] = {{ListKind::Classes, lines::kNoClassesYet},
+                                             {ListKind::Subjects, lines::kNoSubjectsYet},
+                                             {ListKind::Teachers, lines::kNoTeachersYet}};
+  for (const auto& [list, message] : needed) {
+    if (project_.count(listLayout(list).table) > 0) continue;
+    project_.prompter().message(texts_.table().line(message), Severity::Information);
+    spdarslar->setChecked(false);
+    showList(list);
+    return;
+  }
+  showLessonPanel(true);
+  lessonPanel_->showKind(filterKindOf(kind_));
+}
+
+void ListsTab::showLessonPanel(bool open) {
+  panelOpen_ = open;
+  spdarslar->setChecked(open);
+  lessonPanel_->setVisible(open);
+  placeToolStrip();
+  updateToolStrip();
+}
+
+void ListsTab::placeToolStrip() {
+  // The tool strip stands beside what it acts on: the list, or the lessons below it.
+  const int top = stripOffset_->parentWidget()->mapTo(this, QPoint(0, 0)).y();
+  const int wanted = panelOpen_ ? lessonPanel_->mapTo(this, QPoint(0, 0)).y() - top : 0;
+  if (stripOffset_->height() != std::max(0, wanted))
+    stripOffset_->setFixedHeight(std::max(0, wanted));
+}
+
+void ListsTab::followListRow(int row) {
+  if (!panelOpen_ || row < 1) return;
+  // A class chosen in its list always shows its lessons; another record does when the panel
+  // shows records of its kind.
+  if (kind_ == ListKind::Classes && lessonPanel_->kind() != LessonFilterKind::Class)
+    lessonPanel_->showKind(LessonFilterKind::Class);
+  else if (lessonPanel_->kind() == filterKindOf(kind_))
+    lessonPanel_->rebuild();
+}
+
+void ListsTab::lessonHotSpotClicked(int row, LessonHotSpot spot) {
+  switch (spot) {
+    case LessonHotSpot::Availability:
+      lessons_->editAvailability();
+      break;
+    case LessonHotSpot::PairFlag:
+      lessons_->togglePair(row);
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Automatic fill of the lists, replacing a teacher ---
+
+void ListsTab::fillListAutomatically() {
+  // Many records come at once: the list refills once, at the end.
+  appending_ = true;
+  const int appended = runAutomaticFill(project_, texts_, kind_, this);
+  appending_ = false;
+  refill();
+  if (appended > 0) grid_->selectRow(rows());
+  grid_->setFocus(Qt::OtherFocusReason);
+}
+
+void ListsTab::replaceTeacher() {
+  if (kind_ != ListKind::Teachers || panelOpen_) return;
+  runReplaceTeacher(project_, texts_, grid_->currentRow(), this);
+  grid_->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace jadvalon

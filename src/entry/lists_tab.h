@@ -13,8 +13,11 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "entry/entity_list_grid.h"
+#include "entry/lesson_commands.h"
+#include "entry/lesson_panel.h"
 #include "entry/list_layout.h"
 #include "entry/name_search.h"
 #include "model/change_notifier.h"
@@ -51,6 +54,18 @@ class ListsTab : public QWidget {
   void pasteNames(const QString& text);
   // The search box's text looked for: from the first record, or (Enter) after the last match.
   void search(bool enter);
+  // Automatic fill (Ctrl+Insert): with the lesson panel open, one lesson for many classes;
+  // otherwise many records of the list at once.
+  void autoFill();
+  // Teachers list: every lesson of the selected teacher to another, after a question.
+  void replaceTeacher();
+
+  // Opens or closes the lesson panel below the list. It stays closed while there are no
+  // classes, subjects or teachers: a message says what to enter first and that list is shown.
+  // While it is open the commands act on its lessons.
+  void toggleLessonPanel();
+  bool lessonPanelOpen() const { return panelOpen_; }
+  LessonPanel* lessonPanel() const { return lessonPanel_; }
 
   EntityListGrid* grid() const { return grid_; }
   QLineEdit* searchBox() const { return Efind; }
@@ -70,6 +85,7 @@ class ListsTab : public QWidget {
  private:
   enum Command {
     kAdd,
+    kAutoFill,
     kPaste,
     kEdit,
     kDelete,
@@ -87,11 +103,17 @@ class ListsTab : public QWidget {
   void updateToolStrip();
   void showSearchFailed(bool failed);
   void hotSpotClicked(int row, ListHotSpot spot);
+  // A command's caption and its tooltip (with the key).
+  void setCommandText(Command command, int line);
+  void fillListAutomatically();
   // Toggles a teacher's gaps or parallel flag.
   void toggleTeacherFlag(int slot, bool gaps);
-  // The shift chooser (the class takes the shift and its grid) and the branch chooser.
-  void chooseShift(int slot);
-  void chooseBranch(int slot);
+  void lessonHotSpotClicked(int row, LessonHotSpot spot);
+  // A row chosen in the list shows its record's lessons in the panel.
+  void followListRow(int row);
+  // The panel and the tool strip as the panel's state wants them.
+  void showLessonPanel(bool open);
+  void placeToolStrip();
   Table table() const { return listLayout(kind_).table; }
   int rows() const;
   // Runs the editor of the record's kind on it; true after OK.
@@ -118,6 +140,12 @@ class ListsTab : public QWidget {
   std::function<void()> beep_;
 
   std::array<QToolButton*, kListKindCount> listButtons_{};
+  QToolButton* spdarslar = nullptr;  // spdarslar — opens and closes the lesson panel
+  LessonPanel* lessonPanel_ = nullptr;
+  std::unique_ptr<LessonCommands> lessons_;
+  bool panelOpen_ = false;
+  // Above the tool strip: while the panel is open the strip stands beside the lessons.
+  QWidget* stripOffset_ = nullptr;
   QLabel* lcaption = nullptr;  // lcaption — the title of the list shown
   QLineEdit* Efind = nullptr;  // Efind — the search box
   QLabel* Ljami = nullptr;     // Ljami — the number of rows
@@ -126,6 +154,7 @@ class ListsTab : public QWidget {
   std::array<QAction*, kCommandCount> actions_{};
   std::array<QToolButton*, kCommandCount> buttons_{};
   QAction* findAction_ = nullptr;  // Ctrl+F: to the search box
+  QAction* replaceTeacher_ = nullptr;
 };
 
 }  // namespace jadvalon

@@ -41,6 +41,11 @@ TUqituvchi newRecord<TUqituvchi>(Project& project) {
   return prepared<TUqituvchi>(project, &Project::prepareNewTeacher);
 }
 
+template <>
+TDars newRecord<TDars>(Project& project) {
+  return prepared<TDars>(project, &Project::prepareNewLesson);
+}
+
 int availableOverWorkingDays(const Grid& grid, int workingDays) {
   int count = 0;
   for (int d = 0; d < std::clamp(workingDays, 0, kDays); ++d)

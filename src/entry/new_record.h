@@ -9,7 +9,7 @@ namespace jadvalon {
 
 class Project;
 
-// One for each of TSinf, TFan, TXona and TUqituvchi.
+// One for each of TSinf, TFan, TXona, TUqituvchi and TDars.
 template <class Record>
 Record newRecord(Project& project);
 

@@ -4,6 +4,13 @@
 #include <QStringList>
 
 #include "app/ui_texts.h"
+#include "entry/automatic_classes_dialog.h"
+#include "entry/automatic_fill_command.h"
+#include "entry/count_dialog.h"
+#include "entry/lesson_caption.h"
+#include "entry/replace_teacher_dialog.h"
+#include "entry/setting_dialogs.h"
+#include "entry/tf_tanlov.h"
 #include "i18n/lines.h"
 #include "i18n/qt/icon_set.h"
 #include "model/project.h"
@@ -13,6 +20,16 @@ namespace jadvalon {
 namespace {
 
 QString qs(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// What the availability dialog's title names: the record, or the lesson.
+template <class Record>
+QString captionOf(const Project&, const Record& record) {
+  return qs(loadText(record.name)) + QStringLiteral(" (") + qs(loadText(record.shortName)) +
+         QLatin1Char(')');
+}
+QString captionOf(const Project& project, const TDars& lesson) {
+  return lessonCaption(project, lesson);
+}
 
 }  // namespace
 
@@ -41,9 +58,8 @@ std::unique_ptr<TFish_vaqti> makeAvailabilityDialog(const Project& project, cons
                                                     const IconSet& icons, const Record& record,
                                                     QWidget* parent) {
   const TLoyiha& image = project.image();
-  const QString title = texts.text(lines::kAvailabilityTitle) + QStringLiteral(" - ") +
-                        qs(loadText(record.name)) + QStringLiteral(" (") +
-                        qs(loadText(record.shortName)) + QLatin1Char(')');
+  const QString title =
+      texts.text(lines::kAvailabilityTitle) + QStringLiteral(" - ") + captionOf(project, record);
   QStringList days;
   for (const TKunNomi& day : image.header.dayNames) days << qs(loadText(day.shortName));
   auto dialog = std::make_unique<TFish_vaqti>(texts, title, record.grid, image.header.workingDays,
@@ -57,6 +73,9 @@ template std::unique_ptr<TFish_vaqti> makeAvailabilityDialog(const Project&, con
                                                              const IconSet&, const TSinf&,
                                                              QWidget*);
 template std::unique_ptr<TFish_vaqti> makeAvailabilityDialog(const Project&, const UiTexts&,
+                                                             const IconSet&, const TDars&,
+                                                             QWidget*);
+template std::unique_ptr<TFish_vaqti> makeAvailabilityDialog(const Project&, const UiTexts&,
                                                              const IconSet&, const TFan&, QWidget*);
 template std::unique_ptr<TFish_vaqti> makeAvailabilityDialog(const Project&, const UiTexts&,
                                                              const IconSet&, const TXona&,
@@ -65,8 +84,8 @@ template std::unique_ptr<TFish_vaqti> makeAvailabilityDialog(const Project&, con
                                                              const IconSet&, const TUqituvchi&,
                                                              QWidget*);
 
-void showRecordDialogs(const Project& project, const UiTexts& texts, const IconSet& icons,
-                       ListKind kind, int slot, QWidget* parent,
+void showRecordDialogs(Project& project, const UiTexts& texts, const IconSet& icons, ListKind kind,
+                       int slot, QWidget* parent,
                        const std::function<void(QWidget&, const QString&)>& shown) {
   const char* const names[] = {"classes", "subjects", "rooms", "teachers"};
   const QString name = QString::fromLatin1(names[static_cast<int>(kind)]);
@@ -78,19 +97,50 @@ void showRecordDialogs(const Project& project, const UiTexts& texts, const IconS
   };
   auto both = [&](const auto& record) {
     show(*makeEditor(project, texts, record, parent), QStringLiteral("editor"));
-    show(*makeAvailabilityDialog(project, texts, icons, record, parent),
-         QStringLiteral("availability"));
+    const auto availability = makeAvailabilityDialog(project, texts, icons, record, parent);
+    availability->offerCopies(project, icons);
+    show(*availability, QStringLiteral("availability"));
+    // The selection dialog as a copy button opens it, with two records ticked.
+    SelectionList list = selectionOf(project, texts, listLayout(kind).table);
+    list.setTicked(0, true);
+    list.setTicked(slot, true);
+    TFtanlov selection(texts, icons, list, parent);
+    show(selection, QStringLiteral("selection"));
   };
   const TLoyiha& image = project.image();
   switch (kind) {
     case ListKind::Classes:
-      return both(image.classes[slot]);
+      both(image.classes[slot]);
+      show(*std::make_unique<AutomaticClassesDialog>(texts, parent), QStringLiteral("automatic"));
+      show(*makeClassLetterDialog(texts, parent), QStringLiteral("letters"));
+      show(*makeShiftDialog(project, texts, icons, image.classes[slot], parent),
+           QStringLiteral("shift"));
+      show(*makeBranchDialog(project, texts, icons, image.classes[slot], parent),
+           QStringLiteral("branch"));
+      return;
     case ListKind::Subjects:
-      return both(image.subjects[slot]);
+      both(image.subjects[slot]);
+      show(*makeDifficultyDialog(project, texts, icons, image.subjects[slot], parent),
+           QStringLiteral("difficulty"));
+      return;
     case ListKind::Rooms:
-      return both(image.rooms[slot]);
+      both(image.rooms[slot]);
+      show(*std::make_unique<CountDialog>(texts, lines::kAutoRoomsTitle, lines::kAutoRoomsPrompt,
+                                          kMaxRooms, parent),
+           QStringLiteral("automatic"));
+      return;
     case ListKind::Teachers:
-      return both(image.teachers[slot]);
+      both(image.teachers[slot]);
+      show(*makeMethodDaysDialog(project, texts, icons, image.teachers[slot], parent),
+           QStringLiteral("method-days"));
+      show(*makeDailyMaximumDialog(project, texts, icons, image.teachers[slot], parent),
+           QStringLiteral("daily-maximum"));
+      show(*std::make_unique<CountDialog>(texts, lines::kAutoTeachersTitle,
+                                          lines::kAutoTeachersPrompt, kMaxAddedTeachers, parent),
+           QStringLiteral("automatic"));
+      show(*std::make_unique<ReplaceTeacherDialog>(project, texts, image.teachers[slot].id, parent),
+           QStringLiteral("replace-teacher"));
+      return;
   }
 }
 

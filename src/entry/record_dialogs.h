@@ -28,17 +28,18 @@ std::unique_ptr<TFxona> makeEditor(const Project& project, const UiTexts& texts,
 std::unique_ptr<TFuqituvchi> makeEditor(const Project& project, const UiTexts& texts,
                                         const TUqituvchi& record, QWidget* parent);
 
-// Titled with the record's names, on the school's working days; for TSinf, TFan, TXona and
-// TUqituvchi.
+// Titled with the record's names (a lesson's class and subjects), on the school's working days;
+// for TSinf, TFan, TXona, TUqituvchi and TDars.
 template <class Record>
 std::unique_ptr<TFish_vaqti> makeAvailabilityDialog(const Project& project, const UiTexts& texts,
                                                     const IconSet& icons, const Record& record,
                                                     QWidget* parent);
 
-// Shows the editor and then the availability dialog of record `slot` of a list, hands each to
-// `shown` with a name ("editor-classes", "availability-classes") and closes it again.
-void showRecordDialogs(const Project& project, const UiTexts& texts, const IconSet& icons,
-                       ListKind kind, int slot, QWidget* parent,
+// Shows the editor, the availability dialog, the setting dialogs of the list's hot spots and
+// the selection dialog of record `slot` of a list, hands each to `shown` with a name
+// ("editor-classes", "availability-classes", "shift-classes", ...) and closes it again.
+void showRecordDialogs(Project& project, const UiTexts& texts, const IconSet& icons, ListKind kind,
+                       int slot, QWidget* parent,
                        const std::function<void(QWidget&, const QString&)>& shown);
 
 }  // namespace jadvalon

@@ -4,9 +4,8 @@
 #pragma once
 
 #include <QLineEdit>
-#include <array>
 
-#include "app/up_down_edit.h"
+#include "entry/difficulty_weights.h"
 #include "entry/record_dialog.h"
 #include "model/image.h"
 
@@ -22,21 +21,17 @@ class TFfan : public RecordDialog {
 
   QLineEdit* nameEdit() const { return Enomi; }
   QLineEdit* shortNameEdit() const { return Eqisqa; }
-  UpDownEdit* difficultyBox() const { return Uogir; }
-  UpDownEdit* bandBox(int band) const { return bands_[static_cast<std::size_t>(band)]; }
+  UpDownEdit* difficultyBox() const { return weights_->difficultyBox(); }
+  UpDownEdit* bandBox(int band) const { return weights_->bandBox(band); }
 
  protected:
   bool validate() override;
 
  private:
-  void difficultyChanged();
-  void bandChanged();
-
   TFan record_;
-  QLineEdit* Enomi = nullptr;           // Enomi — full name
-  QLineEdit* Eqisqa = nullptr;          // Eqisqa — short name
-  UpDownEdit* Uogir = nullptr;          // Uogir — difficulty weight
-  std::array<UpDownEdit*, 7> bands_{};  // u4..u10 — weights of the grade bands
+  QLineEdit* Enomi = nullptr;   // Enomi — full name
+  QLineEdit* Eqisqa = nullptr;  // Eqisqa — short name
+  DifficultyWeights* weights_ = nullptr;
 };
 
 }  // namespace jadvalon

@@ -2,8 +2,6 @@
 #include "entry/tf_uqituvchi.h"
 
 #include <QColorDialog>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -21,8 +19,6 @@ namespace {
 // What the box holds is what is stored: the name field keeps 47 characters.
 constexpr int kNameCapacity = 47;
 constexpr int kPhoneDigits = 9;
-
-const char* const kDayBoxNames[kDays] = {"chdu", "chse", "chch", "chpa", "chju", "chsh"};
 
 }  // namespace
 
@@ -57,17 +53,10 @@ TFuqituvchi::TFuqituvchi(const UiTexts& texts, const TUqituvchi& record, QWidget
   connect(Etelefon, &QLineEdit::textEdited, this, &TFuqituvchi::phoneTyped);
   addRow(lines::kTeacherPhoneLabel, phone);
 
-  auto* group = new QGroupBox(texts.text(lines::kTeacherMethodDaysLabel), this);
-  group->setObjectName(QStringLiteral("GroupBox1"));
-  auto* dayGrid = new QGridLayout(group);
-  for (int d = 0; d < kDays; ++d) {
-    auto* box = new QCheckBox(texts.text(lines::kFullDayNameFirst + d), group);
-    box->setObjectName(QString::fromLatin1(kDayBoxNames[d]));
-    box->setChecked(record.methodDays[d] != 0);
-    dayGrid->addWidget(box, d % 3, d / 3);
-    days_[static_cast<std::size_t>(d)] = box;
-  }
-  addRow(group);
+  days_ = new MethodDayBoxes(texts, texts.text(lines::kTeacherMethodDaysLabel), record.methodDays,
+                             this);
+  days_->setObjectName(QStringLiteral("GroupBox1"));
+  addRow(days_);
 
   Upmax = new UpDownEdit(QStringLiteral("Upmax"), QStringLiteral("Epmax"), 1, 10, this);
   addRow(lines::kTeacherDailyMaximumLabel, Upmax);
@@ -122,8 +111,7 @@ bool TFuqituvchi::validate() {
   record_.colour = toWindowsColour(colour_);
   // Digits only: a number that came in with letters keeps what can be dialled.
   storeText(record_.phone, phoneDigits(Etelefon->text()).left(kPhoneDigits).toStdString());
-  for (int d = 0; d < kDays; ++d)
-    record_.methodDays[d] = days_[static_cast<std::size_t>(d)]->isChecked() ? 1 : 0;
+  days_->store(record_.methodDays);
   // A teacher made in bulk has no daily cap (0); the box cannot show that, so the cap stays off
   // until the user sets one.
   if (record_.dailyMaximum != 0 || maximumChanged_)

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "app/up_down_edit.h"
+#include "entry/method_day_boxes.h"
 #include "entry/record_dialog.h"
 #include "model/image.h"
 
@@ -48,14 +49,14 @@ class TFuqituvchi : public RecordDialog {
   QColor colour_;
   ColourChooser chooser_;
   bool maximumChanged_ = false;
-  QLineEdit* Enomi = nullptr;             // Enomi — full name
-  QLineEdit* Eqisqa = nullptr;            // Eqisqa — short name (the initials)
-  QToolButton* Shrang = nullptr;          // Shrang — the colour square
-  QLineEdit* Etelefon = nullptr;          // Etelefon — the nine digits of the phone
-  std::array<QCheckBox*, kDays> days_{};  // chdu, chse, chch, chpa, chju, chsh — method days
-  UpDownEdit* Upmax = nullptr;            // Upmax — lessons per day at most
-  QCheckBox* chdarcha = nullptr;          // chdarcha — the gaps flag
-  QCheckBox* ChParallel = nullptr;        // ChParallel — the parallel flag
+  QLineEdit* Enomi = nullptr;       // Enomi — full name
+  QLineEdit* Eqisqa = nullptr;      // Eqisqa — short name (the initials)
+  QToolButton* Shrang = nullptr;    // Shrang — the colour square
+  QLineEdit* Etelefon = nullptr;    // Etelefon — the nine digits of the phone
+  MethodDayBoxes* days_ = nullptr;  // the six method days
+  UpDownEdit* Upmax = nullptr;      // Upmax — lessons per day at most
+  QCheckBox* chdarcha = nullptr;    // chdarcha — the gaps flag
+  QCheckBox* ChParallel = nullptr;  // ChParallel — the parallel flag
 };
 
 }  // namespace jadvalon

@@ -19,23 +19,35 @@ bool onlyOccupants(const OccupancyIndex& index, ResourceKind kind, int slot, int
   return true;
 }
 
+// The slots of what a lesson names (0 for what does not exist) and its groups' room lists.
+struct LessonParts {
+  LessonParts(const TDars& lesson, const IdMaps& ids)
+      : c(ids.classSlot(lesson.classId)),
+        teachers{ids.teacherSlot(lesson.teacher1),
+                 isSplit(lesson) ? ids.teacherSlot(lesson.teacher2) : 0},
+        subjects{ids.subjectSlot(lesson.subject1),
+                 isSplit(lesson) ? ids.subjectSlot(lesson.subject2) : 0},
+        roomLists{lesson.rooms1, lesson.rooms2},
+        roomCounts{std::min<int>(lesson.roomCount1, 10),
+                   isSplit(lesson) ? std::min<int>(lesson.roomCount2, 10) : 0},
+        groups(isSplit(lesson) ? 2 : 1) {}
+  int c;
+  int teachers[2];
+  int subjects[2];
+  const std::uint16_t* roomLists[2];
+  int roomCounts[2];
+  int groups;
+};
+
 }  // namespace
 
-LessonStatus lessonStatus(const TLoyiha& image, const IdMaps& ids, const OccupancyIndex& index,
-                          int l, int d, int p, int kind, const StatusView& view) {
+LessonStatus standingStatus(const TLoyiha& image, const IdMaps& ids, int l, int d, int p,
+                            bool considerRooms) {
   if (l < 1 || l > image.lessonCount || d < 1 || d > kDays || p < 1 || p > kPeriods)
     return LessonStatus::Fine;
   const TDars& lesson = image.lessons[l];
-  const bool split = isSplit(lesson);
-  const int c = ids.classSlot(lesson.classId);
-  const int teachers[2] = {ids.teacherSlot(lesson.teacher1),
-                           split ? ids.teacherSlot(lesson.teacher2) : 0};
-  const int subjects[2] = {ids.subjectSlot(lesson.subject1),
-                           split ? ids.subjectSlot(lesson.subject2) : 0};
-  const std::uint16_t* roomLists[2] = {lesson.rooms1, lesson.rooms2};
-  const int roomCounts[2] = {std::min<int>(lesson.roomCount1, 10),
-                             split ? std::min<int>(lesson.roomCount2, 10) : 0};
-  const int groups = split ? 2 : 1;
+  const LessonParts parts(lesson, ids);
+  const auto& [c, teachers, subjects, roomLists, roomCounts, groups] = parts;
 
   // 1. Availability of the lesson, its class, each group's subject, teacher and rooms.
   if (!open(lesson.grid, d, p)) return LessonStatus::Unavailable;
@@ -45,7 +57,7 @@ LessonStatus lessonStatus(const TLoyiha& image, const IdMaps& ids, const Occupan
       return LessonStatus::Unavailable;
     if (teachers[g] != 0 && !open(image.teachers[teachers[g]].grid, d, p))
       return LessonStatus::Unavailable;
-    if (view.considerRooms && roomCounts[g] > 0) {
+    if (considerRooms && roomCounts[g] > 0) {
       bool anyOpen = false;
       for (int i = 0; i < roomCounts[g]; ++i)
         if (const int r = ids.roomSlot(roomLists[g][i]); r != 0 && open(image.rooms[r].grid, d, p))
@@ -57,6 +69,19 @@ LessonStatus lessonStatus(const TLoyiha& image, const IdMaps& ids, const Occupan
   for (int g = 0; g < groups; ++g)
     if (teachers[g] != 0 && image.teachers[teachers[g]].methodDays[d - 1] != 0)
       return LessonStatus::MethodDay;
+  return LessonStatus::Fine;
+}
+
+LessonStatus lessonStatus(const TLoyiha& image, const IdMaps& ids, const OccupancyIndex& index,
+                          int l, int d, int p, int kind, const StatusView& view) {
+  if (l < 1 || l > image.lessonCount || d < 1 || d > kDays || p < 1 || p > kPeriods)
+    return LessonStatus::Fine;
+  if (const LessonStatus standing = standingStatus(image, ids, l, d, p, view.considerRooms);
+      standing != LessonStatus::Fine)
+    return standing;
+  const TDars& lesson = image.lessons[l];
+  const LessonParts parts(lesson, ids);
+  const auto& [c, teachers, subjects, roomLists, roomCounts, groups] = parts;
 
   const int firstHalf = firstHalfOf(kind);
   const int lastHalf = lastHalfOf(kind);

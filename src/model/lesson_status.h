@@ -24,6 +24,13 @@ struct StatusView {
   bool considerRooms = true;  // as the generator's option: rooms count for availability
 };
 
+// What the lesson's own grids say about (day, period), whoever else is there: Unavailable when
+// an availability grid of the lesson, its class, a group's subject or teacher forbids it (or
+// every candidate room of a group, when rooms count), MethodDay on a teacher's method day, Fine
+// otherwise. Where the lesson can go at all, before anything is placed.
+LessonStatus standingStatus(const TLoyiha& image, const IdMaps& ids, int lessonSlot, int day,
+                            int period, bool considerRooms);
+
 // Status of the lesson in table slot `lessonSlot` at (day, period) for kind 1, 2 or 3. Lesson
 // slot 0 (nothing in hand) is always fine.
 LessonStatus lessonStatus(const TLoyiha& image, const IdMaps& ids, const OccupancyIndex& index,

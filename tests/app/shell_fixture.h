@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -59,7 +60,12 @@ class DialogDriver : public QObject {
  private:
   void look() {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || dialog == last_) return;
+    // While a dialog's answer still runs, a dialog it opened (a question, a selection list) may
+    // have closed and left it active again: the answer has not finished with it yet.
+    if (dialog == nullptr || dialog == last_ ||
+        std::find(answering_.begin(), answering_.end(), QPointer<QDialog>(dialog)) !=
+            answering_.end())
+      return;
     last_ = dialog;
     // A dialog made once and shown again (the generator's options) asks again once closed.
     connect(
@@ -82,12 +88,20 @@ class DialogDriver : public QObject {
     Answer answer = std::move(answers_.front());
     answers_.pop_front();
     // Answered from an event of its own: an answer may open the next dialog, and Qt does not
-    // fire this driver's timer again while one of its timeouts is still running.
-    QTimer::singleShot(0, dialog, [answer = std::move(answer), dialog] { answer(*dialog); });
+    // fire this driver's timer again while one of its timeouts is still running. A dialog left
+    // active after its answer and a dialog it opened have finished (a message said "nothing
+    // chosen") asks again.
+    QTimer::singleShot(0, dialog, [this, answer = std::move(answer), dialog] {
+      answering_.push_back(dialog);
+      answer(*dialog);
+      std::erase_if(answering_,
+                    [dialog](const QPointer<QDialog>& d) { return d.isNull() || d == dialog; });
+    });
   }
 
   QTimer timer_;
   QPointer<QDialog> last_;
+  std::vector<QPointer<QDialog>> answering_;  // dialogs whose answer is still running
   std::deque<Answer> answers_;
 };
 

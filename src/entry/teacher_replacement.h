@@ -1,0 +1,34 @@
+// Giving every lesson of one teacher (either group) to another, as one change of the project:
+// mid-year a teacher leaves and the lessons, with their places on the timetable, pass to the
+// one who takes over. The placements stay where they are, so the new teacher must be free at
+// every placed period; where not, nothing changes and the first clash is named.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace jadvalon {
+
+class Project;
+
+struct TeacherLessons {
+  std::vector<int> lessonIds;  // lessons the teacher gives, in either group
+  int placedPeriods = 0;       // their placements on the timetable
+};
+
+// Why the lessons cannot pass: the new teacher already gives a lesson to `classId` on `day`,
+// `period` in the same week half, or (otherGroup) gives the other group of one of the lessons.
+struct ReplacementClash {
+  bool otherGroup = false;
+  int day = 0;
+  int period = 0;
+  int classId = 0;
+};
+
+TeacherLessons lessonsOfTeacher(const Project& project, int teacherId);
+std::optional<ReplacementClash> replacementClash(const Project& project, int fromId, int toId);
+// Moves the lessons (both groups) from one teacher to the other: one change event, and the
+// project is modified. Does nothing when there is nothing to move.
+void replaceTeacher(Project& project, int fromId, int toId);
+
+}  // namespace jadvalon
