@@ -9,6 +9,7 @@
 // The language and style index files of the program folder are put back as they were.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -34,15 +35,23 @@
 #include "board/board_controller.h"
 #include "board/conflict_row.h"
 #include "board/generator_runner.h"
+#include "board/print_dialog.h"
 #include "board/school_grid.h"
 #include "board/timetable_tab.h"
 #include "board/week_grid.h"
+#include "entry/bulk_lesson_dialog.h"
 #include "entry/lists_tab.h"
+#include "entry/new_record.h"
 #include "entry/record_dialogs.h"
+#include "entry/tf_dars.h"
 #include "generator/run_control.h"
 #include "model/displaced_placements.h"
 #include "storage/atomic_file.h"
 #include "storage/file_bytes.h"
+#include "substitution/journal_grid.h"
+#include "substitution/journal_tab.h"
+#include "substitution/tf_almashtirish.h"
+#include "substitution/whole_day_dialog.h"
 
 namespace jadvalon {
 namespace {
@@ -141,6 +150,7 @@ class Tour {
     TimetableTab& tab = window_.timetableTab();
     generateFromTheBoard(tab);
     searchFromTheBoard(tab);
+    printFromTheBoard(tab);
     const char* const views[] = {"classes", "teachers", "rooms"};
     for (const int zoom : {7, 3}) {
       for (int view = 0; view < 3; ++view) {
@@ -261,6 +271,46 @@ class Tour {
     shoot(window_, QStringLiteral("lists-search-nothing-found-") + tag);
     tab.searchBox()->clear();
     tab.search(false);
+    lessons(tab, tag);
+  }
+
+  // The lesson panel under the classes and the teachers lists, the lesson editor on a lesson
+  // of two groups (or the first lesson) and on a new one, and the bulk lesson entry with two
+  // rows of classes chosen.
+  void lessons(ListsTab& tab, const QString& tag) {
+    tab.toggleLessonPanel();
+    shoot(window_, QStringLiteral("lists-lessons-classes-") + tag);
+    tab.showList(ListKind::Teachers);
+    tab.grid()->selectRow(2);
+    shoot(window_, QStringLiteral("lists-lessons-teachers-") + tag);
+    const TLoyiha& image = app_.project.image();
+    int shown = image.lessonCount > 0 ? 1 : 0;
+    for (int l = 1; l <= image.lessonCount; ++l)
+      if (image.lessons[l].twoGroups != 0) {
+        shown = l;
+        break;
+      }
+    auto showDialog = [&](QDialog& dialog, const QString& name) {
+      dialog.show();
+      shoot(dialog, name + QLatin1Char('-') + tag);
+      dialog.hide();
+    };
+    if (shown > 0) {
+      TFdars editor(app_.project, app_.texts, app_.icons, image.lessons[shown], &window_);
+      showDialog(editor, QStringLiteral("lesson-editor"));
+    }
+    TFdars empty(app_.project, app_.texts, app_.icons, newRecord<TDars>(app_.project), &window_);
+    showDialog(empty, QStringLiteral("lesson-editor-new"));
+    BulkLessonDialog bulk(app_.project, app_.texts, app_.icons, newRecord<TDars>(app_.project),
+                          &window_);
+    if (image.classCount >= 3) {
+      bulk.setRowClasses(4, {image.classes[1].id, image.classes[2].id});
+      bulk.setRowClasses(6, {image.classes[3].id});
+    }
+    bulk.hoursGrid()->setCurrentRow(4);
+    showDialog(bulk, QStringLiteral("lesson-bulk"));
+    tab.toggleLessonPanel();
+    tab.showList(ListKind::Classes);
   }
 
   // The generator as a user starts it: the options dialog of the board's button, shot as it
@@ -313,8 +363,73 @@ class Tour {
     settle();
   }
 
+  // The print dialog of the classes with teacher, room, times and approval: each class on a page
+  // of its own, then all of them in one table cut into pages; cancelled, so nothing is written.
+  void printFromTheBoard(TimetableTab& tab) {
+    tab.setViewKind(0);
+    QTimer::singleShot(500, [this] {
+      auto* dialog = qobject_cast<PrintDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      for (const char* box : {"chsecond", "chthird", "chtimes", "chapproval"})
+        if (auto* check = dialog->findChild<QCheckBox*>(QString::fromLatin1(box)))
+          check->setChecked(true);
+      auto press = [dialog](const char* name) {
+        if (auto* button = dialog->findChild<QAbstractButton*>(QString::fromLatin1(name)))
+          button->click();
+        settle();
+      };
+      press("rbseparate");
+      shoot(*dialog, QStringLiteral("print-classes-separate"));
+      press("rbone");
+      shoot(*dialog, QStringLiteral("print-classes-combined"));
+      dialog->reject();
+    });
+    tab.openPrintDialog(false);
+    settle();
+  }
+
   // The open dialog as the file commands show it, on the program folder: Qt's own dialog, whose
   // labels and buttons follow the interface language through Qt's translation.
+  // A substitute found for the first lesson of the timetable, a whole day of absence a week
+  // later, and the journal with both.
+  void substitutions() {
+    Project& project = app_.project;
+    const TLoyiha& image = project.image();
+    if (image.placementCount == 0) return;
+    const TJoy& placement = image.placements[1];
+    const int lesson = project.ids().lessonSlot(placement.lessonId);
+    const int teacher = project.ids().teacherSlot(image.lessons[lesson].teacher1);
+    if (teacher == 0) return;
+    // The school's year is this one, so that no date of the tour is refused.
+    const QDate today = QDate::currentDate();
+    const int first = today.month() >= 9 ? today.year() : today.year() - 1;
+    project.setSchoolDetail(SchoolDetail::AcademicYear,
+                            QStringLiteral("%1-%2").arg(first).arg(first + 1).toStdString());
+    TFalmashtirish dialog(project, app_.texts, &window_);
+    dialog.prepareFor(teacher, placement.day, placement.period, placement.kind == 2 ? 2 : 1);
+    dialog.modeButton(4)->setChecked(true);
+    dialog.show();
+    shoot(dialog, QStringLiteral("substitution-dialog"));
+    if (dialog.substituteBox()->count() > 1)
+      dialog.findChild<QPushButton*>(QStringLiteral("Btok"))->click();
+    dialog.hide();
+
+    WholeDayDialog day(project, app_.texts, teacher, dialog.dateEdit()->date().addDays(7),
+                       &window_);
+    if (day.lessonGrid()->rowCount() > 0 && day.substituteBox(0)->count() > 1)
+      day.substituteBox(0)->setCurrentIndex(1);
+    day.show();
+    shoot(day, QStringLiteral("substitution-whole-day"));
+    if (day.lessonGrid()->rowCount() > 0)
+      day.findChild<QPushButton*>(QStringLiteral("Btok"))->click();
+    day.hide();
+
+    window_.mainTabs().setCurrentIndex(TFbosh::kJournalTab);
+    window_.journalTab().selectTeacher(teacher);
+    window_.journalTab().grid()->selectRow(0);
+    shoot(window_, QStringLiteral("journal-records"));
+  }
+
   void shootOpenDialog(const QString& tag) {
     QTimer poll;
     poll.setInterval(50);
@@ -465,6 +580,7 @@ int main(int argc, char** argv) {
     tour.pass(QStringLiteral("Sky"), 1, QStringLiteral("sky-uz"), true);
     tour.pass(QStringLiteral("Windows10 SlateGray"), 3, QStringLiteral("slategray-ru"), true);
     tour.board();
+    tour.substitutions();
   }
 
   putBack(app.languages.indexFile(), languageIndex);

@@ -13,7 +13,7 @@
 #include "app/app_context.h"
 #include "app/appearance_dialog.h"
 #include "app/background_panel.h"
-#include "app/placeholder_page.h"
+#include "app/report_entity_chooser.h"
 #include "app/school_settings_tab.h"
 #include "app/tf_xabar.h"
 #include "app/welcome_panel.h"
@@ -22,6 +22,9 @@
 #include "entry/availability_editing.h"
 #include "entry/lists_tab.h"
 #include "i18n/lines.h"
+#include "substitution/journal_output.h"
+#include "substitution/journal_tab.h"
+#include "substitution/substitution_launch.h"
 
 namespace jadvalon {
 
@@ -48,11 +51,28 @@ TFbosh::TFbosh(AppContext& app, QWidget* parent) : QMainWindow(parent), app_(app
   Sahifa->addTab(listsTab_, QString());
   timetableTab_ = new TimetableTab(app_.project, app_.texts, app_.styles, app_.icons, this, Sahifa);
   Sahifa->addTab(timetableTab_, QString());
-  journalTab_ = new PlaceholderPage(QStringLiteral("TabSheet4"), app_.texts, Sahifa);
+  // The journal's teacher is the one the board's teacher view remembers.
+  journalTab_ = new JournalTab(
+      app_.project, app_.texts, app_.icons,
+      timetableTab_->state().chosen[static_cast<std::size_t>(ResourceKind::Teacher)], Sahifa);
   Sahifa->addTab(journalTab_, QString());
+  journalTab_->setExcelExport(
+      [this](const Report& report) { exportJournalWorkbook(app_, this, report); });
+  journalTab_->setDayListPrint([this](const Report& report) { openDayList(app_, this, report); });
+  connect(timetableTab_, &TimetableTab::substitutionRequested, this,
+          [this](int placement, int teacherSlot) {
+            substituteForPlacement(app_.project, app_.texts, placement, teacherSlot, this);
+          });
   statusBar()->setSizeGripEnabled(false);
   statusBar()->addWidget(timetableTab_->statusPanel(), 1);
   connect(timetableTab_, &TimetableTab::fullScreenRequested, this, &TFbosh::setFullScreenWorking);
+  // The board prints into the program's temp folder, opens what it wrote with the desktop's
+  // program, and asks the lists' selection dialog for chosen entities.
+  timetableTab_->setPrintDesk({app_.folder,
+                               [this](const QUrl& url) { return app_.openDocument(url); },
+                               [this](ReportKind kind, int branch, const std::vector<int>& ticked) {
+                                 return chooseReportEntities(app_, this, kind, branch, ticked);
+                               }});
   // The board asks; the dialog is the lists' own.
   connect(timetableTab_, &TimetableTab::availabilityRequested, this, [this](int kind, int slot) {
     constexpr ListKind kLists[] = {ListKind::Classes, ListKind::Teachers, ListKind::Rooms};
@@ -222,6 +242,7 @@ void TFbosh::mainTabChanged(int index) {
     timetableTab_->leave();
     app_.project.leaveBoard();
   }
+  if (index == kJournalTab) journalTab_->enter();
   updateStatusPanel();
 }
 

@@ -17,7 +17,7 @@ namespace jadvalon {
 struct AppContext;
 struct LanguageLoad;
 class ListsTab;
-class PlaceholderPage;
+class JournalTab;
 class SchoolSettingsTab;
 class TimetableTab;
 class WelcomePanel;
@@ -48,6 +48,7 @@ class TFbosh : public QMainWindow {
   SchoolSettingsTab& schoolTab() { return *schoolTab_; }
   ListsTab& listsTab() { return *listsTab_; }
   TimetableTab& timetableTab() { return *timetableTab_; }
+  JournalTab& journalTab() { return *journalTab_; }
   WelcomePanel& welcomePanel() { return *welcome_; }
   QTabWidget& mainTabs() { return *Sahifa; }
   bool isWelcomeShown() const;
@@ -115,9 +116,9 @@ class TFbosh : public QMainWindow {
   WelcomePanel* welcome_ = nullptr;
   QTabWidget* Sahifa = nullptr;  // Sahifa — the main page control with the four tabs
   SchoolSettingsTab* schoolTab_ = nullptr;
-  ListsTab* listsTab_ = nullptr;           // TabSheet2 — the lists
-  PlaceholderPage* journalTab_ = nullptr;  // the substitution journal, still to come
-  TimetableTab* timetableTab_ = nullptr;   // TabSheet3 — the timetable board
+  ListsTab* listsTab_ = nullptr;          // TabSheet2 — the lists
+  JournalTab* journalTab_ = nullptr;      // TabSheet4 — the substitution journal
+  TimetableTab* timetableTab_ = nullptr;  // TabSheet3 — the timetable board
 };
 
 }  // namespace jadvalon

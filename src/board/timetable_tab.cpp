@@ -354,8 +354,9 @@ QWidget* TimetableTab::buildStrip() {
   }
   column->addStretch(1);
   placementTools_.insert(placementTools_.end(), {spqulf1, spkalit1, spclear1, Spavtorang});
-  // Printing is not part of this build: its button stays hidden.
+  // Printing needs the program's folder and desktop (setPrintDesk).
   spprint1->hide();
+  connect(spprint1, &QToolButton::clicked, this, [this] { openPrintDialog(false); });
   connect(Spish_vaqti, &QToolButton::clicked, this, &TimetableTab::requestAvailability);
   connect(spgenerator, &QToolButton::clicked, runner_, &GeneratorRunner::showOptions);
   connect(spqulf1, &QToolButton::clicked, this, [this] { commands_->lockAll(true); });
@@ -403,6 +404,7 @@ QWidget* TimetableTab::buildRightSide() {
   dre->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
   placementTools_.insert(placementTools_.end(), {spqulf2, spkalit2, spclear2});
   spprint2->hide();
+  connect(spprint2, &QToolButton::clicked, this, [this] { openPrintDialog(true); });
 
   connect(cu2, &QComboBox::activated, this, &TimetableTab::setWeekZoom);
   connect(sp100p2, &QToolButton::clicked, this, [this] { setWeekZoom(kDefaultZoomStep); });
@@ -435,6 +437,11 @@ void TimetableTab::buildPopup() {
           [this] { commands_->lockPlacement(popupTarget_.placement, false); });
   connect(N62, &QAction::triggered, this,
           [this] { commands_->removePlacement(popupTarget_.placement); });
+  substitute_ = item("substitute");
+  connect(substitute_, &QAction::triggered, this, [this] {
+    emit substitutionRequested(popupTarget_.placement,
+                               state_.kind == ResourceKind::Teacher ? state_.selected() : 0);
+  });
   // The search works on the whole timetable, so its commands are offered wherever the menu
   // opens.
   Popup->addSeparator();
@@ -466,8 +473,8 @@ void TimetableTab::buildPopup() {
   ozalash1 = new QAction(QStringLiteral("Tozalash"), this);
   ozalash1->setObjectName(QStringLiteral("ozalash1"));
   ozalash1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-  // Printing is not part of this build.
   Print1->setEnabled(false);
+  connect(Print1, &QAction::triggered, this, [this] { openPrintDialog(false); });
   connect(Ishvaqti1, &QAction::triggered, this, &TimetableTab::requestAvailability);
   connect(Generator1, &QAction::triggered, runner_, &GeneratorRunner::showOptions);
   connect(Qulflash1, &QAction::triggered, this, [this] { commands_->lockAll(true); });
@@ -514,6 +521,7 @@ void TimetableTab::retranslate() {
   N44->setText(t.text(lines::kPopupLockPlacement));
   N52->setText(t.text(lines::kPopupUnlockPlacement));
   N62->setText(t.text(lines::kPopupRemovePlacement));
+  substitute_->setText(t.text(lines::kPopupSubstitute));
   searchComplete_->setText(t.text(lines::kSearchCompleteTitle));
   searchRepair_->setText(t.text(lines::kSearchRepairTitle));
   // The day names of the language head the week grid.
@@ -716,6 +724,7 @@ void TimetableTab::showPopup(const QPoint& global, const BoardController::PopupT
   N44->setVisible(placed && !target.locked);
   N52->setVisible(placed && target.locked);
   N62->setVisible(placed);
+  substitute_->setVisible(placed);
   if (!target.header && !placed) return;
   Popup->popup(global);
 }
@@ -860,6 +869,25 @@ void TimetableTab::projectChanged(const ChangeEvent& event) {
         }
       },
       event);
+}
+
+void TimetableTab::setPrintDesk(PrintDesk desk) {
+  printDesk_ = std::move(desk);
+  spprint1->show();
+  spprint2->show();
+  Print1->setEnabled(true);
+}
+
+void TimetableTab::openPrintDialog(bool currentOnly) {
+  if (!printDesk_) return;
+  if (!printDialog_) printDialog_ = new PrintDialog(project_, texts_, icons_, *printDesk_, window_);
+  const ReportKind kind = state_.kind == ResourceKind::Teacher ? ReportKind::Teachers
+                          : state_.kind == ResourceKind::Room  ? ReportKind::Rooms
+                                                               : ReportKind::Classes;
+  printDialog_->prepare(
+      kind, state_.selected(),
+      currentOnly ? PrintDialog::Selection::Current : PrintDialog::Selection::All);
+  printDialog_->exec();
 }
 
 }  // namespace jadvalon

@@ -15,12 +15,14 @@
 #include <QToolButton>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "board/board_controller.h"
 #include "board/board_names.h"
 #include "board/board_state.h"
 #include "board/floating_tile.h"
+#include "board/print_dialog.h"
 #include "board/status_panel.h"
 #include "board/tf_konflikt.h"
 #include "model/change_notifier.h"
@@ -69,6 +71,13 @@ class TimetableTab : public QWidget {
   // lesson. A slot that names nothing changes nothing.
   void showFound(const FoundEntity& found);
 
+  // Where printing writes and how it opens files and asks for a selection: the print buttons
+  // and Ctrl+P work from then on.
+  void setPrintDesk(PrintDesk desk);
+  // The print dialog of the view's kind, for all its entities or the current one.
+  void openPrintDialog(bool currentOnly);
+  PrintDialog* printDialog() const { return printDialog_; }
+
   StatusPanel* statusPanel() const { return status_.data(); }
   GeneratorRunner& runner() const { return *runner_; }
   BoardController& controller() const { return *controller_; }
@@ -92,6 +101,9 @@ class TimetableTab : public QWidget {
   // (`kind` as ResourceKind, `slot` its table slot). The main window opens the dialog, which
   // belongs to the lists.
   void availabilityRequested(int kind, int slot);
+  // The context menu's substitution item on a placement: the teacher of the teacher view's
+  // column (table slot), or 0 in the other views for the lesson's own teacher.
+  void substitutionRequested(int placement, int teacherSlot);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -126,6 +138,8 @@ class TimetableTab : public QWidget {
   StyleManager& styles_;
   const IconSet& icons_;
   QWidget* window_;
+  std::optional<PrintDesk> printDesk_;
+  PrintDialog* printDialog_ = nullptr;  // made when first opened
   BoardState state_;
   BoardNames names_;
   Subscription subscription_;
@@ -196,6 +210,8 @@ class TimetableTab : public QWidget {
   QAction* N44 = nullptr;  // N44 — lock the placement
   QAction* N52 = nullptr;  // N52 — unlock the placement
   QAction* N62 = nullptr;  // N62 — remove the placement
+  // A substitute for the placement's lesson on a date.
+  QAction* substitute_ = nullptr;
   // The search's two commands, below the placement items.
   QAction* searchComplete_ = nullptr;
   QAction* searchRepair_ = nullptr;

@@ -196,6 +196,23 @@ inline constexpr int kAutoClassesGradeCount = 11;  // number of lines in the blo
 // Letter dialog: the six alphabets; the k-th character names the k-th parallel class.
 inline constexpr int kClassLetterAlphabetFirst = 271;
 inline constexpr int kClassLetterAlphabetCount = 6;  // number of lines in the block above
+// Program's own additions to the lists tab: the automatic fill command (tool strip, context
+// menu, Ctrl+Insert), and the teachers list's command that gives all of one teacher's lessons
+// to another. "%1", "%2" ... stand for names and counts.
+inline constexpr int kListAutomaticFill = 263;
+inline constexpr int kListReplaceTeacher = 264;    // command, and (without its dots) dialog title
+inline constexpr int kReplaceTeacherTarget = 265;  // dialog label: %1 the teacher who leaves
+// Question: %1 the teacher who leaves, %2 lessons, %3 periods on the timetable, %4 the new one.
+inline constexpr int kReplaceTeacherQuestion = 266;
+// Refusal: %1 the new teacher is busy on day %2, period %3 with class %4.
+inline constexpr int kReplaceTeacherClash = 267;
+// Refusal: %1 the new teacher has the other group of a lesson of class %2.
+inline constexpr int kReplaceTeacherOtherGroup = 268;
+inline constexpr int kReplaceTeacherNoLessons = 269;  // message: %1 has no lessons
+// Automatic fill: every name it would make is in the list already.
+inline constexpr int kAutomaticFillNothingNew = 270;
+// Replace teacher: the list holds no second teacher.
+inline constexpr int kReplaceTeacherNoOther = 284;
 
 // Room dialog, room list and automatic rooms.
 inline constexpr int kRoomDialogTitle = 281;      // room dialog title
@@ -351,6 +368,21 @@ inline constexpr int kPrintPreviewGroup = 534;  // print dialog: caption of the 
 inline constexpr int kPrintExportGroup = 535;   // print dialog: group of the export target
 inline constexpr int kPrintExportWord = 536;    // print dialog: export target Word
 inline constexpr int kPrintExportExcel = 537;   // print dialog: export target Excel
+// Program's own additions to the print dialog: paper, orientation, the PDF target, the date the
+// timetable holds from, the system's print dialog and the page in a browser.
+inline constexpr int kPrintPaperSize = 538;             // label of the paper size (A4, A3)
+inline constexpr int kPrintOrientation = 539;           // label of the orientation
+inline constexpr int kPrintOrientationAutomatic = 540;  // orientation: whichever needs fewer pages
+inline constexpr int kPrintOrientationPortrait = 561;
+inline constexpr int kPrintOrientationLandscape = 562;
+inline constexpr int kPrintExportPdf = 563;      // export target PDF
+inline constexpr int kPrintOpenInBrowser = 567;  // button: the HTML page in the user's browser
+inline constexpr int kPrintValidFrom = 738;      // label of the date the timetable holds from
+inline constexpr int kPrintToPrinter = 741;      // button: print through the system's dialog
+// The export was not written: ": ", the reason and the file follow.
+inline constexpr int kExportNotWritten = 742;
+// The export was written but no program opened it: the file follows on the next line.
+inline constexpr int kExportNotOpened = 743;
 
 // Report headings.
 inline constexpr int kReportApprovedHeading = 541;  // report approval block: first line
@@ -358,6 +390,10 @@ inline constexpr int kReportApprovedHeading = 541;  // report approval block: fi
 inline constexpr int kReportDirectorOf = 542;
 // Report approval block: before the director's name.
 inline constexpr int kReportDirectorSignature = 543;
+// Program's own additions to printed pages: "%1" the date the timetable holds from, and "%1"
+// the page's number of "%2" pages.
+inline constexpr int kReportValidFrom = 739;
+inline constexpr int kReportPageNumber = 740;
 inline constexpr int kReportClassesCombinedCaption = 544;  // caption of the combined class table
 inline constexpr int kReportClassDayHeader = 545;          // class report column: day
 // Class report column: period (also separate teacher tables).
@@ -418,6 +454,42 @@ inline constexpr int kJournalWeekOne = 641;  // substitution journal week column
 inline constexpr int kJournalWeekTwo = 642;  // substitution journal week column: week 2
 // Substitution journal: confirm deleting a record.
 inline constexpr int kDeleteSubstitutionQuestion = 643;
+// Program's own addition: substitution checks. %1 the school's year text, %2 and %3 its first
+// and last day.
+inline constexpr int kSubstitutionOutsideYear = 644;
+// Program's own addition: substitution dialog note, the school's year text (%1) cannot be read.
+inline constexpr int kAcademicYearUnreadable = 645;
+// Program's own addition: substitution checks, the substitute (%1) is absent that day.
+inline constexpr int kSubstituteAbsentThatDay = 646;
+// Program's own addition: substitution checks, the substitute (%1) already stands in then.
+inline constexpr int kSubstituteAlreadyBusy = 647;
+// Program's own addition: substitution checks, that lesson on that date is already recorded.
+inline constexpr int kSubstitutionAlreadyRecorded = 648;
+// Program's own addition: substitution checks, the lesson's teacher, class or subject is gone.
+inline constexpr int kSubstitutionTeacherMissing = 651;
+// Program's own addition: journal button and dialog title, a teacher's whole day of absence.
+inline constexpr int kWholeDayAbsence = 652;
+inline constexpr int kWholeDayLessonHeader = 654;  // whole-day dialog column: subject and room
+// Program's own addition: journal and whole-day dialog, a lesson left without a substitute.
+inline constexpr int kNotCovered = 656;
+inline constexpr int kJournalDatesFrom = 657;  // journal: check box of the date filter
+inline constexpr int kJournalDatesTo = 658;    // journal: label between the filter's dates
+inline constexpr int kJournalExport = 659;     // journal: hint of the Excel export button
+inline constexpr int kJournalExportAll = 660;  // journal export menu: every teacher
+// Program's own addition: journal export menu, the teacher chosen in the journal.
+inline constexpr int kJournalExportTeacher = 661;
+// Program's own addition: exported journal, caption of the counts by teacher.
+inline constexpr int kJournalCountsCaption = 662;
+inline constexpr int kJournalMissedHeader = 663;  // exported journal column: lessons missed
+// Program's own addition: exported journal column, lessons substituted.
+inline constexpr int kJournalSubstitutedHeader = 665;
+// Program's own addition: heading of the one-day list for the staff room; %1 the date and day.
+inline constexpr int kDayListHeading = 667;
+inline constexpr int kDayListPrint = 668;     // journal: hint of the one-day list button
+inline constexpr int kPopupSubstitute = 669;  // board context menu: substitute for the lesson
+// Program's own addition: the journal export failed; ": " and the reason follow.
+inline constexpr int kJournalExportFailed = 670;
+inline constexpr int kJournalTeacherHeader = 671;  // exported journal column: teacher
 
 // List commands, hints and the intersection window.
 inline constexpr int kDeleteRowsQuestion = 649;  // lists: confirm deleting the selected rows
@@ -457,6 +529,12 @@ inline constexpr int kLessonNoClass = 711;          // lesson dialogs: no class 
 inline constexpr int kNoClassesYet = 712;           // lesson panel: opened without classes
 inline constexpr int kNoSubjectsYet = 713;          // lesson panel: opened without subjects
 inline constexpr int kNoTeachersYet = 714;          // lesson panel: opened without teachers
+// Program's own addition: lists tab, the button that opens and closes the lesson panel.
+inline constexpr int kLessonPanelButton = 715;
+// Program's own addition: lesson grid column header, the double-period box.
+inline constexpr int kLessonListPairHeader = 716;
+// Program's own addition: lesson grid column header, the periods where the lesson can go.
+inline constexpr int kLessonListOpenSlotsHeader = 717;
 
 // Lesson dialogs and common buttons.
 inline constexpr int kLessonDialogTitle = 721;       // lesson dialog title
@@ -630,7 +708,13 @@ inline constexpr int kFindingRooms = 595;            // %1 rooms, %2 hours, %3 h
 inline constexpr int kFindingDailyMaximum = 596;     // %1 teacher, %2 lessons a day, %3 lessons
 inline constexpr int kFindingOddHalves = 597;        // %1 class, %2 half-hour lessons
 inline constexpr int kFindingForcedGap = 598;        // %1 teacher, %2 day, %3 hours
-inline constexpr int kFindingsNone = 599;            // every check passed
+// %1 lesson, %2 hours it has, %3 hours an even spread fits within the daily maximum.
+inline constexpr int kFindingSpreadDailyMaximum = 682;
+// %1 lesson, %2 hours it has, %3 hours its days hold within the daily maximum.
+inline constexpr int kFindingLessonDailyMaximum = 683;
+// %1 the classes with an odd number of half-hour lessons, one note for the school.
+inline constexpr int kFindingOddHalvesClasses = 684;
+inline constexpr int kFindingsNone = 599;  // every check passed
 // Placements the search took off before it began: %1 the lesson, %2 the day, %3 the period.
 inline constexpr int kDroppedClash = 600;
 inline constexpr int kDroppedUnavailable = 601;
@@ -664,8 +748,8 @@ inline constexpr int kSearchProgress = 694;
 //   31-32, 34-35, 39-40, 61, 63, 79-81, 102, 105, 107-108, 110-113, 140, 206-209, 246-250,
 //   277-280, 295-300, 304-310, 316, 330, 346, 348-360, 368-370, 381-394, 401-410, 414, 416-417,
 //   422-430, 435-440, 447-460, 467-470, 473-480, 482-490, 696-699, 754-756, 762-770
-// (166-169, 263-270, 284-290, 335-341, 538-540, 561-563, 567, 644-648, 651-652, 654, 656-663,
-// 665, 667-671, 682-688, 715-720, 738-750, 798-800 are reserved below for the work under way).
+// (166-169, 285-290, 335-341, 538-540, 561-563, 567, 685-688, 715-720, 738-750,
+// 798-800 are reserved below for the work under way).
 // Which feature took which:
 //
 //   | lines   | feature                                             |
@@ -679,12 +763,27 @@ inline constexpr int kSearchProgress = 694;
 //   | 680-681 | board: palette beyond 500 lessons, generator stop   |
 //   | 791     | undo snapshot not written (document undo history)   |
 //   | 789     | lists: what goes with deleted records (counts)      |
+//   | 263-270 | lists: automatic fill command, replace teacher,     |
+//   | 284     | nothing new to fill                                 |
 //   | 792-797 | lists: edit, move up, move down, search box hint,   |
 //   |         | paste names, recolour teachers                      |
+//   | 715-717 | lists: lesson panel button, lesson grid headers     |
+//   |         | (double periods, periods where a lesson can go)     |
 //   | 584-587 | report title; numbered names of the automatic fill  |
 //   | 588-609 | search: checks before it, placements it took off,   |
 //   |         | repair moves, error / warning / note marks          |
+//   | 682-684 | search: daily maximum against a lesson's days and   |
+//   |         | an even spread; classes with odd half-hour lessons  |
 //   | 689-694 | search on the board: commands, dialogs, progress    |
+//   | 538-540,| print dialog: paper, orientation, PDF target, open  |
+//   | 561-563,| in browser, valid-from date, print button, export    |
+//   | 567,    | failures; printed pages: valid from, page number     |
+//   | 738-743 |                                                     |
+//   | 644-648,| substitutions: date, substitute and journal checks,|
+//   | 651-652,| whole day of absence, date filter, Excel export,    |
+//   | 654,656-| one-day list, board context menu item              |
+//   | 663,665,|                                                     |
+//   | 667-671 |                                                     |
 
 // Every line named above, blocks expanded: each must have a text in every language file.
 inline constexpr int kAllCatalogueLines[] = {
@@ -699,24 +798,27 @@ inline constexpr int kAllCatalogueLines[] = {
     188, 189, 190, 191, 192, 193, 194, 195, 196, 197, 198, 199, 200, 201, 202, 203, 204, 205, 211,
     212, 213, 214, 215, 216, 217, 218, 219, 220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 230,
     231, 232, 233, 234, 235, 236, 237, 238, 239, 240, 241, 242, 243, 244, 245, 251, 252, 253, 254,
-    255, 256, 257, 258, 259, 260, 261, 262, 271, 272, 273, 274, 275, 276, 281, 282, 283, 291, 292,
-    293, 294, 301, 302, 303, 311, 312, 313, 314, 315, 317, 318, 319, 320, 321, 322, 323, 324, 325,
-    326, 327, 328, 329, 331, 332, 333, 334, 342, 343, 344, 345, 347, 361, 362, 363, 364, 365, 366,
-    367, 371, 372, 373, 374, 375, 376, 377, 378, 379, 380, 396, 397, 398, 411, 412, 413, 415, 418,
-    419, 420, 421, 431, 432, 433, 434, 441, 442, 443, 444, 445, 446, 461, 462, 463, 464, 465, 466,
-    471, 472, 481, 491, 492, 493, 494, 495, 496, 497, 498, 499, 500, 501, 502, 503, 504, 505, 506,
-    507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521, 522, 523, 524, 525,
-    526, 527, 528, 529, 530, 531, 532, 533, 534, 535, 536, 537, 541, 542, 543, 544, 545, 546, 547,
-    548, 549, 550, 551, 552, 553, 554, 555, 556, 557, 558, 559, 560, 564, 565, 566, 568, 569, 570,
-    571, 572, 573, 574, 575, 576, 577, 578, 579, 580, 581, 582, 583, 584, 585, 586, 587, 588, 589,
-    590, 591, 592, 593, 594, 595, 596, 597, 598, 599, 600, 601, 602, 603, 604, 605, 606, 607, 608,
-    609, 610, 611, 612, 613, 614, 615, 616, 617, 618, 619, 620, 621, 622, 623, 624, 625, 626, 627,
-    628, 629, 630, 631, 632, 633, 634, 635, 636, 637, 638, 639, 640, 641, 642, 643, 649, 650, 653,
-    655, 664, 666, 672, 673, 674, 675, 676, 677, 678, 679, 680, 681, 689, 690, 691, 692, 693, 694,
-    695, 701, 702, 703, 704, 705, 706, 707, 708, 709, 710, 711, 712, 713, 714, 721, 722, 723, 724,
-    725, 726, 727, 728, 729, 730, 731, 732, 733, 734, 735, 736, 737, 751, 752, 753, 757, 758, 759,
-    760, 761, 771, 772, 773, 774, 775, 776, 777, 778, 779, 780, 781, 782, 783, 784, 785, 786, 787,
-    788, 789, 790, 791, 792, 793, 794, 795, 796, 797,
+    255, 256, 257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273,
+    274, 275, 276, 281, 282, 283, 284, 291, 292, 293, 294, 301, 302, 303, 311, 312, 313, 314, 315,
+    317, 318, 319, 320, 321, 322, 323, 324, 325, 326, 327, 328, 329, 331, 332, 333, 334, 342, 343,
+    344, 345, 347, 361, 362, 363, 364, 365, 366, 367, 371, 372, 373, 374, 375, 376, 377, 378, 379,
+    380, 396, 397, 398, 411, 412, 413, 415, 418, 419, 420, 421, 431, 432, 433, 434, 441, 442, 443,
+    444, 445, 446, 461, 462, 463, 464, 465, 466, 471, 472, 481, 491, 492, 493, 494, 495, 496, 497,
+    498, 499, 500, 501, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516,
+    517, 518, 519, 520, 521, 522, 523, 524, 525, 526, 527, 528, 529, 530, 531, 532, 533, 534, 535,
+    536, 537, 538, 539, 540, 541, 542, 543, 544, 545, 546, 547, 548, 549, 550, 551, 552, 553, 554,
+    555, 556, 557, 558, 559, 560, 561, 562, 563, 564, 565, 566, 567, 568, 569, 570, 571, 572, 573,
+    574, 575, 576, 577, 578, 579, 580, 581, 582, 583, 584, 585, 586, 587, 588, 589, 590, 591, 592,
+    593, 594, 595, 596, 597, 598, 599, 600, 601, 602, 603, 604, 605, 606, 607, 608, 609, 610, 611,
+    612, 613, 614, 615, 616, 617, 618, 619, 620, 621, 622, 623, 624, 625, 626, 627, 628, 629, 630,
+    631, 632, 633, 634, 635, 636, 637, 638, 639, 640, 641, 642, 643, 644, 645, 646, 647, 648, 649,
+    650, 651, 652, 653, 654, 655, 656, 657, 658, 659, 660, 661, 662, 663, 664, 665, 666, 667, 668,
+    669, 670, 671, 672, 673, 674, 675, 676, 677, 678, 679, 680, 681, 682, 683, 684, 689, 690, 691,
+    692, 693, 694, 695, 701, 702, 703, 704, 705, 706, 707, 708, 709, 710, 711, 712, 713, 714, 715,
+    716, 717, 721, 722, 723, 724, 725, 726, 727, 728, 729, 730, 731, 732, 733, 734, 735, 736, 737,
+    738, 739, 740, 741, 742, 743, 751, 752, 753, 757, 758, 759, 760, 761, 771, 772, 773, 774, 775,
+    776, 777, 778, 779, 780, 781, 782, 783, 784, 785, 786, 787, 788, 789, 790, 791, 792, 793, 794,
+    795, 796, 797,
 };
 
 // Pieces of joined texts: the program glues each of these to names, numbers or other lines of
