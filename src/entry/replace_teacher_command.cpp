@@ -1,11 +1,14 @@
 // The replace-teacher command.
 #include "entry/replace_teacher_command.h"
 
+#include <QDate>
+
 #include "app/ui_texts.h"
 #include "entry/replace_teacher_dialog.h"
 #include "entry/teacher_replacement.h"
 #include "i18n/lines.h"
 #include "model/project.h"
+#include "model/serial_dates.h"
 #include "model/text_codec.h"
 
 namespace jadvalon {
@@ -38,6 +41,17 @@ QString clashText(const Project& project, const UiTexts& texts, int toId,
       .arg(to, day, QString::number(clash.period), classShortName(project, clash.classId));
 }
 
+// Days since 30 December 1899 of the desktop's date: stand-ins from this day on pass over.
+int today() {
+  const QDate date = QDate::currentDate();
+  return serialDay(CivilDate{date.year(), date.month(), date.day()});
+}
+
+QString dateText(int serial) {
+  const CivilDate date = civilDate(serial);
+  return QDate(date.year, date.month, date.day).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
 }  // namespace
 
 bool runReplaceTeacher(Project& project, const UiTexts& texts, int slot, QWidget* parent) {
@@ -63,13 +77,27 @@ bool runReplaceTeacher(Project& project, const UiTexts& texts, int slot, QWidget
     prompter.message(clashText(project, texts, toId, *clash).toStdString(), Severity::Warning);
     return false;
   }
-  const QString question = texts.text(lines::kReplaceTeacherQuestion)
-                               .arg(from)
-                               .arg(lessons.lessonIds.size())
-                               .arg(lessons.placedPeriods)
-                               .arg(teacherName(project, toId));
+  const int fromDay = today();
+  if (const auto record = standInClash(project, fromId, toId, fromDay)) {
+    const TAlmashtirish& standIn = image.substitutions[*record];
+    prompter.message(texts.text(lines::kReplaceTeacherStandInClash)
+                         .arg(teacherName(project, toId), dateText(serialDayOf(standIn.date)),
+                              QString::number(standIn.period))
+                         .toStdString(),
+                     Severity::Warning);
+    return false;
+  }
+  QString question = texts.text(lines::kReplaceTeacherQuestion)
+                         .arg(from)
+                         .arg(lessons.lessonIds.size())
+                         .arg(lessons.placedPeriods)
+                         .arg(teacherName(project, toId));
+  if (const std::size_t standIns = standInsFrom(project, fromId, fromDay).size(); standIns > 0)
+    question +=
+        '\n' +
+        texts.text(lines::kReplaceTeacherStandIns).arg(standIns).arg(teacherName(project, toId));
   if (!prompter.confirm(question.toStdString())) return false;
-  replaceTeacher(project, fromId, toId);
+  replaceTeacher(project, fromId, toId, fromDay);
   return true;
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "model/project.h"
+#include "model/serial_dates.h"
+#include "model/substitution_journal.h"
 
 namespace jadvalon {
 namespace {
@@ -69,9 +71,33 @@ std::optional<ReplacementClash> replacementClash(const Project& project, int fro
   return std::nullopt;
 }
 
-void replaceTeacher(Project& project, int fromId, int toId) {
+std::vector<int> standInsFrom(const Project& project, int teacherId, int fromDay) {
+  const TLoyiha& image = project.image();
+  std::vector<int> records;
+  for (int r = 1; r <= image.substitutionCount; ++r) {
+    const TAlmashtirish& record = image.substitutions[r];
+    if (record.substituteTeacher == teacherId && serialDayOf(record.date) >= fromDay)
+      records.push_back(r);
+  }
+  return records;
+}
+
+std::optional<int> standInClash(const Project& project, int fromId, int toId, int fromDay) {
+  const TLoyiha& image = project.image();
+  for (const int r : standInsFrom(project, fromId, fromDay)) {
+    const TAlmashtirish& record = image.substitutions[r];
+    const int day = serialDayOf(record.date);
+    if (absentOn(image, toId, day) || substitutingAt(image, toId, day, record.period, record.week))
+      return r;
+  }
+  return std::nullopt;
+}
+
+void replaceTeacher(Project& project, int fromId, int toId, int fromDay) {
   const TeacherLessons lessons = lessonsOfTeacher(project, fromId);
-  if (lessons.lessonIds.empty() || fromId == toId) return;
+  const std::vector<int> standIns = standInsFrom(project, fromId, fromDay);
+  if ((lessons.lessonIds.empty() && standIns.empty()) || fromId == toId) return;
+  // The journal tab refills on any change of records, so one event covers both tables.
   auto edit = project.scopedEdit(change::RecordsChanged{Table::Lessons, lessons.lessonIds});
   TLoyiha& image = edit.image();
   for (int s = 1; s <= image.lessonCount; ++s) {
@@ -79,6 +105,8 @@ void replaceTeacher(Project& project, int fromId, int toId) {
     if (lesson.teacher1 == fromId) lesson.teacher1 = static_cast<std::uint16_t>(toId);
     if (lesson.teacher2 == fromId) lesson.teacher2 = static_cast<std::uint16_t>(toId);
   }
+  for (const int r : standIns)
+    image.substitutions[r].substituteTeacher = static_cast<std::uint16_t>(toId);
 }
 
 }  // namespace jadvalon

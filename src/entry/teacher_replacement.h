@@ -27,8 +27,18 @@ struct ReplacementClash {
 
 TeacherLessons lessonsOfTeacher(const Project& project, int teacherId);
 std::optional<ReplacementClash> replacementClash(const Project& project, int fromId, int toId);
-// Moves the lessons (both groups) from one teacher to the other: one change event, and the
-// project is modified. Does nothing when there is nothing to move.
-void replaceTeacher(Project& project, int fromId, int toId);
+
+// The journal entries (record numbers) dated `fromDay` or later (days since 30 December 1899) in
+// which the teacher stands in for someone: the one who takes over comes to them instead. Entries
+// of the leaving teacher's own absence stay theirs; they are what happened to that person.
+std::vector<int> standInsFrom(const Project& project, int teacherId, int fromDay);
+// The first of those stand-ins the new teacher cannot take: recorded absent that day, or
+// already standing in for another lesson at that date, period and week.
+std::optional<int> standInClash(const Project& project, int fromId, int toId, int fromDay);
+
+// Moves the lessons (both groups) and the stand-ins from `fromDay` on from one teacher to the
+// other: one change event, and the project is modified. Does nothing when there is nothing to
+// move.
+void replaceTeacher(Project& project, int fromId, int toId, int fromDay);
 
 }  // namespace jadvalon

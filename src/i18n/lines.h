@@ -213,6 +213,11 @@ inline constexpr int kReplaceTeacherNoLessons = 269;  // message: %1 has no less
 inline constexpr int kAutomaticFillNothingNew = 270;
 // Replace teacher: the list holds no second teacher.
 inline constexpr int kReplaceTeacherNoOther = 284;
+// Refusal: %1 the new teacher cannot take the stand-in on date %2, period %3 (absent that day or
+// standing in elsewhere then, by the journal).
+inline constexpr int kReplaceTeacherStandInClash = 285;
+// Second line of the question: %1 stand-ins from today on that pass to %2, the new teacher.
+inline constexpr int kReplaceTeacherStandIns = 286;
 
 // Room dialog, room list and automatic rooms.
 inline constexpr int kRoomDialogTitle = 281;      // room dialog title
@@ -764,7 +769,8 @@ inline constexpr int kSearchProgress = 694;
 //   | 791     | undo snapshot not written (document undo history)   |
 //   | 789     | lists: what goes with deleted records (counts)      |
 //   | 263-270 | lists: automatic fill command, replace teacher,     |
-//   | 284     | nothing new to fill                                 |
+//   | 284-286 | nothing new to fill; replace teacher: no other      |
+//   |         | teacher, stand-ins in the journal                   |
 //   | 792-797 | lists: edit, move up, move down, search box hint,   |
 //   |         | paste names, recolour teachers                      |
 //   | 715-717 | lists: lesson panel button, lesson grid headers     |
@@ -799,7 +805,7 @@ inline constexpr int kAllCatalogueLines[] = {
     212, 213, 214, 215, 216, 217, 218, 219, 220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 230,
     231, 232, 233, 234, 235, 236, 237, 238, 239, 240, 241, 242, 243, 244, 245, 251, 252, 253, 254,
     255, 256, 257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273,
-    274, 275, 276, 281, 282, 283, 284, 291, 292, 293, 294, 301, 302, 303, 311, 312, 313, 314, 315,
+    274, 275, 276, 281, 282, 283, 284, 285, 286, 291, 292, 293, 294, 301, 302, 303, 311, 312, 313, 314, 315,
     317, 318, 319, 320, 321, 322, 323, 324, 325, 326, 327, 328, 329, 331, 332, 333, 334, 342, 343,
     344, 345, 347, 361, 362, 363, 364, 365, 366, 367, 371, 372, 373, 374, 375, 376, 377, 378, 379,
     380, 396, 397, 398, 411, 412, 413, 415, 418, 419, 420, 421, 431, 432, 433, 434, 441, 442, 443,

@@ -7,6 +7,7 @@
 
 #include "entry/teacher_replacement.h"
 #include "entry_fixture.h"
+#include "model/serial_dates.h"
 
 namespace jadvalon::testing {
 namespace {
@@ -244,6 +245,47 @@ class AutomaticFillTest : public QObject {
     QVERIFY(f.t.prompter.questions.empty());
     QVERIFY(f.bytes() == before);
     QVERIFY(!f.project().isModified());
+  }
+
+  // The journal: the leaving teacher's stand-ins from the day of the change on pass over; the
+  // earlier ones and the teacher's own absences are what happened and stay.
+  void replaceTeacherPassesTheStandInsFromThatDayOn() {
+    EntryFixture f;
+    const int c5 = f.t.addClass("5-A");
+    const int s = f.t.addSubject("Fizika");
+    const int a = f.t.addTeacher("Aliyev");
+    const int b = f.t.addTeacher("Botirov");
+    const int v = f.t.addTeacher("Valiyev");
+    f.t.addLesson(c5, s, a, 2);
+    const int day = serialDay(CivilDate{2026, 12, 14});
+    auto record = [&](int serial, int period, int absent, int substitute) {
+      TAlmashtirish r{};
+      r.date = serial;
+      r.day = static_cast<std::uint8_t>(weekdayOf(serial));
+      r.period = static_cast<std::uint8_t>(period);
+      r.week = 1;
+      r.classId = static_cast<std::uint16_t>(c5);
+      r.absentTeacher = static_cast<std::uint16_t>(absent);
+      r.substituteTeacher = static_cast<std::uint16_t>(substitute);
+      r.subject = r.substituteSubject = static_cast<std::uint16_t>(s);
+      return r;
+    };
+    const TAlmashtirish records[] = {record(day - 7, 1, v, a), record(day, 2, v, a),
+                                     record(day + 7, 3, a, v), record(day + 7, 4, v, a)};
+    QVERIFY(f.project().appendSubstitutions(records));
+    QCOMPARE(standInsFrom(f.project(), a, day), (std::vector<int>{2, 4}));
+    // Valiyev is absent on the day of record 2: he cannot take that stand-in.
+    QCOMPARE(standInClash(f.project(), a, v, day), std::optional<int>(2));
+    QCOMPARE(standInClash(f.project(), a, b, day), std::optional<int>());
+
+    replaceTeacher(f.project(), a, b, day);
+    const auto& journal = f.image().substitutions;
+    QCOMPARE(int{journal[1].substituteTeacher}, a);
+    QCOMPARE(int{journal[2].substituteTeacher}, b);
+    QCOMPARE(int{journal[3].absentTeacher}, a);
+    QCOMPARE(int{journal[4].substituteTeacher}, b);
+    QCOMPARE(int{f.image().lessons[1].teacher1}, b);
+    QVERIFY(f.project().isModified());
   }
 };
 
