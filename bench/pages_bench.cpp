@@ -6,14 +6,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "bench_timing.h"
 #include "generator/run_control.h"
 #include "i18n/language_files.h"
 #include "model/project.h"
@@ -28,22 +27,14 @@
 namespace jadvalon::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 double medianMilliseconds(int runs, const std::function<void()>& work) {
   std::vector<double> times;
   for (int i = 0; i < runs; ++i) {
     const auto start = Clock::now();
     work();
-    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    times.push_back(millisecondsSince(start));
   }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
-
-std::filesystem::path programFolder() {
-  std::error_code error;
-  return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+  return median(std::move(times));
 }
 
 // What the preview does after a change: the report, its pages, the first page on the screen.

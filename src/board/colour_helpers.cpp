@@ -1,6 +1,8 @@
 // Colour shading of the board.
 #include "board/colour_helpers.h"
 
+#include <QPainter>
+#include <QRectF>
 #include <algorithm>
 #include <cstdlib>
 
@@ -28,5 +30,14 @@ QColor shade(const QColor& colour, int percent, bool lighter) {
 QColor darken(const QColor& colour, int percent) { return shade(colour, percent, false); }
 
 QColor lighten(const QColor& colour, int percent) { return shade(colour, percent, true); }
+
+void paintColourSquare(QPainter& painter, const QRectF& outline, const QColor& colour) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(darken(colour, 25));
+  painter.setBrush(colour);
+  painter.drawRoundedRect(outline, 3, 3);
+  painter.restore();
+}
 
 }  // namespace jadvalon

@@ -196,12 +196,7 @@ void ListCellPainter::paintNameCell(QPainter& painter, int slot, const QString& 
     const QColor fill = fromWindowsColour(*colour);
     const QRect square(nameLeft, cell.top() + (cell.height() - kSquareSize) / 2, kSquareSize,
                        kSquareSize);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(darken(fill, 25));
-    painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF(square).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    painter.restore();
+    paintColourSquare(painter, QRectF(square).adjusted(0.5, 0.5, -0.5, -0.5), fill);
     nameLeft = square.left() + kNameAfterSquare;
   }
   const QRect text(nameLeft, cell.top(), cell.right() - nameLeft - 2, cell.height());

@@ -74,13 +74,9 @@ void TeacherCombo::chooseTeacher(int id) {
 }
 
 void TeacherCombo::paintSquare(QPainter& painter, const QRect& rect, const QColor& colour) {
-  const QRectF square(rect.left() + 3.5, rect.top() + (rect.height() - 13) / 2 + 0.5, 11, 12);
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(darken(colour, 25));
-  painter.setBrush(colour);
-  painter.drawRoundedRect(square, 3, 3);
-  painter.restore();
+  paintColourSquare(painter,
+                    QRectF(rect.left() + 3.5, rect.top() + (rect.height() - 13) / 2 + 0.5, 11, 12),
+                    colour);
 }
 
 void TeacherCombo::paintEvent(QPaintEvent*) {

@@ -85,10 +85,7 @@ void TFuqituvchi::showColour() {
   QPixmap square(Shrang->iconSize());
   square.fill(Qt::transparent);
   QPainter painter(&square);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(darken(colour_, 25));
-  painter.setBrush(colour_);
-  painter.drawRoundedRect(QRectF(square.rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+  paintColourSquare(painter, QRectF(square.rect()).adjusted(0.5, 0.5, -0.5, -0.5), colour_);
   painter.end();
   Shrang->setIcon(QIcon(square));
 }
