@@ -13,6 +13,11 @@ packages=(
   xvfb xauth fonts-dejavu-core
   # pdftotext and pdffonts read back the PDF pages the report tests write.
   poppler-utils
+  # Workbook import reads the sheets' XML with pugixml.
+  libpugixml-dev
+  # Tests: calendar files are read back with Python's icalendar; a loopback HTTP server answers
+  # the update check.
+  python3 python3-icalendar
   gnome-icon-theme oxygen-icon-theme elementary-xfce-icon-theme faenza-icon-theme
 )
 
