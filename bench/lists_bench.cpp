@@ -1,7 +1,8 @@
 // Lists tab benchmarks on a school at the table limits (150 classes, 100 subjects, 200 rooms,
 // 397 teachers, 5000 lessons): filling the tab with the teacher list (loads counted afresh,
-// columns measured, the visible rows painted) and the search box finding the next match with
-// Enter, the worst case being a text no name holds (the whole list twice, the red box, row 1).
+// columns measured, the visible rows painted), one teacher's lesson grid in the lesson panel, and
+// the search box finding the next match with Enter, the worst case being a text no name holds
+// (the whole list twice, the red box, row 1).
 // Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/<release>/bin/lists_bench
 #include <benchmark/benchmark.h>
@@ -20,6 +21,9 @@
 
 #include "app/ui_texts.h"
 #include "bench_timing.h"
+#include "entry/lesson_filter.h"
+#include "entry/lesson_list_grid.h"
+#include "entry/lesson_panel.h"
 #include "entry/lists_tab.h"
 #include "i18n/qt/icon_set.h"
 #include "model/project.h"
@@ -150,6 +154,36 @@ void fillTeachers(benchmark::State& state) {
   state.counters["rows"] = grid->dataRowCount();
 }
 
+// The lesson panel open on teachers: stepping to the next teacher fills his lesson grid (his
+// lessons found among all 5000, the load, the rows) and the rows in view are painted.
+void fillTeacherLessons(benchmark::State& state) {
+  ListsSchool& s = school();
+  s.tab->showList(ListKind::Teachers);
+  if (!s.tab->lessonPanelOpen()) s.tab->toggleLessonPanel();
+  LessonPanel* panel = s.tab->lessonPanel();
+  panel->showKind(LessonFilterKind::Teacher);
+  LessonListGrid* grid = panel->grid();
+  std::vector<double> times;
+  int step = 1;
+  for (auto _ : state) {
+    // Back and forth between two teachers, so every step changes the grid.
+    QImage image(grid->viewport()->size().expandedTo(QSize(1, 1)),
+                 QImage::Format_ARGB32_Premultiplied);
+    const auto start = Clock::now();
+    panel->step(step);
+    QPainter painter(&image);
+    grid->paintArea(painter, image.rect());
+    painter.end();
+    const double ms = millisecondsSince(start);
+    times.push_back(ms);
+    state.SetIterationTime(ms / 1000.0);
+    step = -step;
+  }
+  state.counters["median_ms"] = median(times);
+  state.counters["rows"] = grid->dataRowCount();
+  s.tab->toggleLessonPanel();
+}
+
 // Enter in the search box: the next teacher whose name holds the text.
 void nextMatch(benchmark::State& state, const char* text) {
   ListsSchool& s = school();
@@ -169,6 +203,9 @@ void nextMatch(benchmark::State& state, const char* text) {
 
 void registerAll() {
   benchmark::RegisterBenchmark("FillTeacherList", fillTeachers)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("FillTeacherLessonGrid", fillTeacherLessons)
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond);
   // A text many names hold, one only the last teacher's name holds, and one none holds.

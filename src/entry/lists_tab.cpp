@@ -181,9 +181,7 @@ ListsTab::ListsTab(Project& project, const UiTexts& texts, const IconSet& icons,
   for (const Command c : {kAdd, kAutoFill, kPaste, kEdit, kDelete, kAvailability, kRecolour})
     list_popup->addAction(actions_[c]);
   // The teachers list's own command, after the others.
-  replaceTeacher_ = list_popup->addAction(QString());
-  replaceTeacher_->setObjectName(QStringLiteral("replaceTeacher"));
-  connect(replaceTeacher_, &QAction::triggered, this, &ListsTab::replaceTeacher);
+  list_popup->addAction(replaceTeacher_);
   // The menu acts on the grid the commands act on: the list, or the lessons while the panel is
   // open.
   for (RowListGrid* menuGrid : std::initializer_list<RowListGrid*>{grid_, lessonGrid})
@@ -237,7 +235,8 @@ QAction* ListsTab::addCommand(Command command, const char* name, const QKeySeque
 }
 
 QWidget* ListsTab::buildToolStrip() {
-  auto* strip = new QWidget(this);
+  auto* strip = new ToolStrip(this);
+  toolStrip_ = strip;
   strip->setObjectName(QStringLiteral("toolStrip"));
   auto* column = new QVBoxLayout(strip);
   column->setContentsMargins(0, 0, 0, 0);
@@ -261,6 +260,17 @@ QWidget* ListsTab::buildToolStrip() {
   connect(addCommand(kMoveUp, "tepaga", {}), &QAction::triggered, this, &ListsTab::moveUp);
   connect(addCommand(kMoveDown, "pastga", {}), &QAction::triggered, this, &ListsTab::moveDown);
   for (QToolButton* button : buttons_) column->addWidget(button);
+  // A teacher who leaves mid-year: his lessons go to another in one step (teachers list only).
+  replaceTeacher_ = new QAction(this);
+  replaceTeacher_->setObjectName(QStringLiteral("replaceTeacher"));
+  connect(replaceTeacher_, &QAction::triggered, this, &ListsTab::replaceTeacher);
+  replaceTeacherButton_ = new QToolButton(this);
+  replaceTeacherButton_->setDefaultAction(replaceTeacher_);
+  replaceTeacherButton_->setObjectName(QStringLiteral("spalmashtirish"));
+  replaceTeacherButton_->setIconSize(QSize(24, 24));
+  replaceTeacherButton_->setAutoRaise(true);
+  replaceTeacherButton_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  column->addWidget(replaceTeacherButton_);
   column->addStretch(1);
   return strip;
 }
@@ -295,6 +305,10 @@ void ListsTab::reloadPictures() {
   for (int c = 0; c < kCommandCount; ++c)
     actions_[static_cast<std::size_t>(c)]->setIcon(
         QIcon(icons_.picture(QString::fromLatin1(pictures[c]))));
+  replaceTeacher_->setIcon(QIcon(icons_.picture(QStringLiteral("24x24/almashtirish.bmp"))));
+  // Another set tints the strip's backgrounds its own way.
+  stripLayout_.reset();
+  if (toolStrip_ != nullptr) updateToolStrip();
 }
 
 void ListsTab::setCommandText(Command command, int line) {
@@ -343,9 +357,20 @@ void ListsTab::refill() {
 }
 
 void ListsTab::updateToolStrip() {
+  const int lessonsShown = panelOpen_ ? lessonPanel_->grid()->dataRowCount() : 0;
+  const ToolStripLayout layout = toolStripLayout(kind_, rows(), panelOpen_, lessonsShown);
+  if (stripLayout_ != layout) {
+    stripLayout_ = layout;
+    toolStrip_->setPicture(icons_.picture(toolStripPicture(layout)));
+  }
+  // Replacing a teacher needs one to replace: the teachers list with at least one record.
+  const bool replaceable = !panelOpen_ && kind_ == ListKind::Teachers && rows() >= 1;
+  replaceTeacher_->setVisible(!panelOpen_ && kind_ == ListKind::Teachers);
+  replaceTeacher_->setEnabled(replaceable);
+  replaceTeacherButton_->setVisible(replaceable);
   if (panelOpen_) {
     // Lessons are added one or many at a time; shown ones edited, deleted, given their times.
-    const bool any = lessonPanel_->grid()->dataRowCount() > 0;
+    const bool any = lessonsShown > 0;
     for (const Command c : {kPaste, kRecolour, kMoveUp, kMoveDown}) {
       buttons_[c]->setVisible(false);
       actions_[c]->setEnabled(false);
@@ -358,7 +383,6 @@ void ListsTab::updateToolStrip() {
     actions_[kAutoFill]->setVisible(true);
     actions_[kAutoFill]->setEnabled(true);
     setCommandText(kAutoFill, lines::kBulkLessonTitle);
-    if (replaceTeacher_ != nullptr) replaceTeacher_->setVisible(false);
     return;
   }
   // The lists fill themselves too: classes by grade, the catalogue's subjects, numbered rooms
@@ -367,10 +391,6 @@ void ListsTab::updateToolStrip() {
   actions_[kAutoFill]->setVisible(true);
   actions_[kAutoFill]->setEnabled(true);
   setCommandText(kAutoFill, lines::kListAutomaticFill);
-  if (replaceTeacher_ != nullptr) {
-    replaceTeacher_->setVisible(kind_ == ListKind::Teachers);
-    replaceTeacher_->setEnabled(kind_ == ListKind::Teachers && rows() >= 1);
-  }
   actions_[kPaste]->setVisible(true);
   actions_[kPaste]->setEnabled(true);
   buttons_[kPaste]->setVisible(true);

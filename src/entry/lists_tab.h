@@ -14,12 +14,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "entry/entity_list_grid.h"
 #include "entry/lesson_commands.h"
 #include "entry/lesson_panel.h"
 #include "entry/list_layout.h"
 #include "entry/name_search.h"
+#include "entry/tool_strip.h"
 #include "model/change_notifier.h"
 
 namespace jadvalon {
@@ -146,9 +148,13 @@ class ListsTab : public QWidget {
   bool panelOpen_ = false;
   // Above the tool strip: while the panel is open the strip stands beside the lessons.
   QWidget* stripOffset_ = nullptr;
-  QLabel* lcaption = nullptr;  // lcaption — the title of the list shown
-  QLineEdit* Efind = nullptr;  // Efind — the search box
-  QLabel* Ljami = nullptr;     // Ljami — the number of rows
+  ToolStrip* toolStrip_ = nullptr;
+  // The layout whose picture the strip shows; pictures are loaded only when it changes.
+  std::optional<ToolStripLayout> stripLayout_;
+  QToolButton* replaceTeacherButton_ = nullptr;  // spalmashtirish — Replace teacher
+  QLabel* lcaption = nullptr;                    // lcaption — the title of the list shown
+  QLineEdit* Efind = nullptr;                    // Efind — the search box
+  QLabel* Ljami = nullptr;                       // Ljami — the number of rows
   EntityListGrid* grid_ = nullptr;
   QMenu* list_popup = nullptr;  // list_popup — the grid's context menu
   std::array<QAction*, kCommandCount> actions_{};

@@ -9,6 +9,15 @@
 namespace jadvalon::testing {
 namespace {
 
+// The tool-strip buttons not hidden, by their names, in strip order.
+QStringList shownStripButtons(ListsTab& tab) {
+  QStringList shown;
+  for (QToolButton* button : tab.findChild<QWidget*>(QStringLiteral("toolStrip"))
+                                 ->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+    if (!button->isHidden()) shown << button->objectName();
+  return shown;
+}
+
 QPoint cellCentre(EntityListGrid& grid, int row, int column) {
   grid.scrollToCell(row, column);
   return grid.cellRect(row, column).center();
@@ -315,6 +324,44 @@ class ListsTabTest : public QObject {
     QCOMPARE(changed, 3);
     f.tab->showList(ListKind::Rooms);
     QVERIFY(!f.tab->contextMenu()->actions().back()->isVisible());
+  }
+
+  void theToolStripTakesOneOfSevenLayouts() {
+    EntryFixture f;
+    f.show();
+    const QStringList always = {QStringLiteral("spqushish"), QStringLiteral("spavtoyaratish")};
+    const QStringList oneRecord =
+        always + QStringList{"spquyish", "sptaxrirlash", "spuchirish", "spish_vaqti"};
+    const QStringList oneTeacher = oneRecord + QStringList{"spavtorang", "spalmashtirish"};
+    const auto check = [&](const char* what, const QStringList& buttons) {
+      QStringList shown = shownStripButtons(*f.tab);
+      QStringList wanted = buttons;
+      shown.sort();
+      wanted.sort();
+      QVERIFY2(shown == wanted, qPrintable(QString::fromLatin1(what) + QStringLiteral(": ") +
+                                           shown.join(QLatin1Char(' '))));
+    };
+    check("no classes", always + QStringList{"spquyish"});
+    const int first = f.t.addClass("5-A");
+    check("one class", oneRecord);
+    f.t.addClass("5-B");
+    check("two classes", oneRecord + QStringList{"sptepaga", "sppastga"});
+    f.tab->showList(ListKind::Teachers);
+    check("no teachers", always + QStringList{"spquyish"});
+    const int teacher = f.t.addTeacher("Karimov A.");
+    check("one teacher", oneTeacher);
+    f.t.addTeacher("Olimova B.");
+    check("two teachers", oneTeacher + QStringList{"sptepaga", "sppastga"});
+    const int subject = f.t.addSubject("Algebra");
+    f.tab->toggleLessonPanel();
+    QVERIFY(f.tab->lessonPanelOpen());
+    check("panel without lessons", always);
+    f.t.addLesson(first, subject, teacher, 4);
+    check("panel with lessons", always + QStringList{"sptaxrirlash", "spuchirish", "spish_vaqti"});
+    // Each layout has a picture of its own.
+    QSet<QString> pictures;
+    for (int l = 0; l < 7; ++l) pictures.insert(toolStripPicture(static_cast<ToolStripLayout>(l)));
+    QCOMPARE(pictures.size(), 7);
   }
 
   void hotSpotsOfTheTeacherList() {
