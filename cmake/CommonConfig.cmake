@@ -33,3 +33,9 @@ if(JADVALON_FUZZ)
     -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(jadvalon_common INTERFACE -fsanitize=address,undefined)
 endif()
+if(WIN32)
+  # The project image (about 1 MB) is a local variable in places; Windows gives a program 1 MB of
+  # stack by default (Linux 8 MB), so every program and thread reserves 16 MB.
+  target_link_options(jadvalon_common INTERFACE -Wl,--stack,16777216)
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/WindowsResources.cmake)

@@ -11,6 +11,7 @@
 #include "app/tf_xabar.h"
 #include "app/ui_texts.h"
 #include "i18n/lines.h"
+#include "i18n/qt/path_text.h"
 
 namespace jadvalon {
 
@@ -87,7 +88,7 @@ void AppearanceDialog::applyStyle(int position) {
   if (!styleManager_.apply(position)) {
     TFxabar::showMessage(this, texts_,
                          texts_.text(lines::kSettingNotSaved) + QLatin1Char('\n') +
-                             QString::fromStdString(styleManager_.indexFile().string()),
+                             qStringFromPath(styleManager_.indexFile()),
                          Severity::Warning);
   }
 }

@@ -9,11 +9,14 @@
 
 namespace {
 
-std::optional<std::string> homeOption(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--home" && i + 1 < argc) return std::string(argv[i + 1]);
-    if (arg.starts_with("--home=")) return arg.substr(7);
+// Qt's own decoding of the command line, which on Windows keeps every character of a folder
+// name (argv there is in the local code page).
+std::optional<std::string> homeOption(const QStringList& arguments) {
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& arg = arguments[i];
+    if (arg == QLatin1String("--home") && i + 1 < arguments.size())
+      return arguments[i + 1].toStdString();
+    if (arg.startsWith(QLatin1String("--home="))) return arg.mid(7).toStdString();
   }
   return std::nullopt;
 }
@@ -25,7 +28,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Jadvalon"));
   QApplication::setApplicationVersion(jadvalon::AppContext::version());
 
-  jadvalon::AppContext app(jadvalon::ProgramFolder::resolve(homeOption(argc, argv)));
+  jadvalon::AppContext app(
+      jadvalon::ProgramFolder::resolve(homeOption(QCoreApplication::arguments())));
   app.styles.applyStartStyle();
   jadvalon::TFbosh window(app);
   window.show();

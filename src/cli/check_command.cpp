@@ -10,6 +10,7 @@
 #include "model/id_maps.h"
 #include "model/record_names.h"
 #include "model/text_codec.h"
+#include "storage/utf8_path.h"
 
 namespace jadvalon::cli {
 namespace {
@@ -106,7 +107,7 @@ int runCheck(const Args& arguments) {
   const bool json = takeFlag(args, "--json");
   if (args.size() != 1 || args[0].starts_with("-"))
     return usageError("usage: jadvalon-cli check FILE [--json]");
-  const auto image = loadImageOrReport(args[0]);
+  const auto image = loadImageOrReport(pathFromUtf8(args[0]));
   if (!image) return kExitBadInput;
   IdMaps ids;
   ids.rebuildAll(*image);

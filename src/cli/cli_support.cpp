@@ -8,6 +8,7 @@
 #include "i18n/language_files.h"
 #include "storage/atomic_file.h"
 #include "storage/program_folder.h"
+#include "storage/utf8_path.h"
 
 namespace jadvalon::cli {
 namespace {
@@ -40,27 +41,27 @@ bool loadInterfaceLanguage(LanguageTable& table, const std::string& consequence,
   const LanguageFiles files(folder.languages());
   const LanguageLoad loaded = files.loadAtStart(table);
   if (!loaded.ok) {
-    std::cerr << "jadvalon-cli: no language file could be read in " << folder.languages().string()
-              << "; " << consequence << "\n";
+    std::cerr << "jadvalon-cli: no language file could be read in "
+              << utf8FromPath(folder.languages()) << "; " << consequence << "\n";
     return false;
   }
   if (!loaded.notice.empty())
     std::cerr << "jadvalon-cli: the language chosen in the program's settings could not be "
                  "read; "
               << what << " is written in language " << loaded.number << " ("
-              << files.languageFile(loaded.number).string() << ")\n";
+              << utf8FromPath(files.languageFile(loaded.number)) << ")\n";
   return true;
 }
 
 std::unique_ptr<TLoyiha> loadImageOrReport(const std::filesystem::path& path) {
   ReadResult read = readImageFile(path);
   if (!read.ok()) {
-    std::cerr << "jadvalon-cli: " << path.string() << ": " << describe(read.error, read.detail)
+    std::cerr << "jadvalon-cli: " << utf8FromPath(path) << ": " << describe(read.error, read.detail)
               << "\n";
     return nullptr;
   }
   if (read.mended.any()) {
-    std::cerr << "jadvalon-cli: " << path.string() << ": " << read.mended.count()
+    std::cerr << "jadvalon-cli: " << utf8FromPath(path) << ": " << read.mended.count()
               << " records shared an id with another and were given ids of their own (";
     const char* const names[] = {"classes", "subjects", "rooms", "teachers", "lessons"};
     const Table tables[] = {Table::Classes, Table::Subjects, Table::Rooms, Table::Teachers,
@@ -97,8 +98,8 @@ void loadMessageTexts(LanguageTable& texts) {
 bool writableOrReport(const std::filesystem::path& path) {
   const WriteTarget target = resolveWriteTarget(path);
   if (target.refusal.ok()) return true;
-  std::cerr << "jadvalon-cli: " << path.string() << ": cannot be written: " << target.refusal.detail
-            << "\n";
+  std::cerr << "jadvalon-cli: " << utf8FromPath(path)
+            << ": cannot be written: " << target.refusal.detail << "\n";
   return false;
 }
 
@@ -106,7 +107,7 @@ bool writeImageOrReport(const TLoyiha& image, const std::filesystem::path& path)
   const StoredForm form = path.extension() == ".nol" ? StoredForm::Plain : StoredForm::ProjectFile;
   const WriteResult written = writeFileAtomically(path, encodeImage(image, form));
   if (!written.ok()) {
-    std::cerr << "jadvalon-cli: " << path.string() << ": cannot be written: " << written.detail
+    std::cerr << "jadvalon-cli: " << utf8FromPath(path) << ": cannot be written: " << written.detail
               << "\n";
     return false;
   }

@@ -13,6 +13,7 @@
 #include "generator/search_problem.h"
 #include "i18n/language_files.h"
 #include "model/project.h"
+#include "storage/utf8_path.h"
 
 namespace jadvalon::cli {
 
@@ -22,7 +23,7 @@ int runDiagnose(const Args& arguments) {
   const bool ignoreRooms = takeFlag(args, "--ignore-rooms");
   if (args.size() != 1 || args[0].starts_with("-"))
     return usageError("usage: jadvalon-cli diagnose FILE [--ignore-rooms] [--json]");
-  const auto image = loadImageOrReport(args[0]);
+  const auto image = loadImageOrReport(pathFromUtf8(args[0]));
   if (!image) return kExitBadInput;
   LanguageTable texts;
   if (!loadInterfaceLanguage(texts, "the findings are written in it, so none were written",

@@ -21,6 +21,7 @@
 #include "model/prompter.h"
 #include "model/record_names.h"
 #include "storage/atomic_file.h"
+#include "storage/utf8_path.h"
 
 namespace jadvalon::cli {
 namespace {
@@ -32,11 +33,11 @@ constexpr const char* kUsage =
     "[--repair [--max-moves N]]]";
 
 struct GenerateRequest {
-  std::string input;
-  std::string output;
+  std::filesystem::path input;
+  std::filesystem::path output;
   GeneratorOptions options;
   std::optional<std::uint64_t> seed;
-  std::string tracePath;
+  std::filesystem::path tracePath;
   bool clearUnlocked = false;
   bool json = false;
 };
@@ -112,8 +113,8 @@ bool parse(const Args& arguments, GenerateRequest& request) {
     usageError(kUsage);
     return false;
   }
-  request.input = args[0];
-  request.output = *output;
+  request.input = pathFromUtf8(args[0]);
+  request.output = pathFromUtf8(*output);
   if (level) {
     if (*level != "1" && *level != "2" && *level != "3") {
       usageError("--level must be 1, 2 or 3");
@@ -138,7 +139,7 @@ bool parse(const Args& arguments, GenerateRequest& request) {
     }
     request.options.tieBreak = *tiebreak == "first" ? TieBreak::First : TieBreak::Random;
   }
-  if (trace) request.tracePath = *trace;
+  if (trace) request.tracePath = pathFromUtf8(*trace);
   return true;
 }
 
@@ -278,9 +279,9 @@ int runGenerate(const Args& arguments) {
       // A trace that does not belong to this timetable would mislead: none is better.
       std::error_code ec;
       std::filesystem::remove(request.tracePath, ec);
-      std::cerr << "jadvalon-cli: " << request.tracePath
+      std::cerr << "jadvalon-cli: " << utf8FromPath(request.tracePath)
                 << ": the trace cannot be written: " << written.detail
-                << " (the timetable was written to " << request.output << ")\n";
+                << " (the timetable was written to " << utf8FromPath(request.output) << ")\n";
       return kExitBadInput;
     }
   }

@@ -5,6 +5,7 @@
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "model/text_codec.h"
+#include "storage/utf8_path.h"
 
 namespace jadvalon::cli {
 namespace {
@@ -21,7 +22,7 @@ int runInfo(const Args& arguments) {
   Args args = arguments;
   const bool json = takeFlag(args, "--json");
   if (args.size() != 1) return usageError("usage: jadvalon-cli info FILE [--json]");
-  const auto image = loadImageOrReport(args[0]);
+  const auto image = loadImageOrReport(pathFromUtf8(args[0]));
   if (!image) return kExitBadInput;
   const TLoyiha& img = *image;
   const TLoyihaHeader& h = img.header;

@@ -2,9 +2,11 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "storage/command_line.h"
 
 namespace {
 
@@ -32,6 +34,11 @@ constexpr Command kCommands[] = {
      "[--format html|xlsx|docx|pdf]\n"
      "                [--paper a4|a3] [--orientation portrait|landscape|auto] "
      "[--valid-from DATE] -o OUT"},
+    {"import", jadvalon::cli::runImport,
+     "import FILE.jdn WORKBOOK... -o OUT.jdn [--update|--skip-existing] [--json]"},
+    {"export-lists", jadvalon::cli::runExportLists, "export-lists FILE.jdn -o WORKBOOK.xlsx"},
+    {"import-template", jadvalon::cli::runImportTemplate,
+     "import-template LANGUAGE.til -o WORKBOOK.xlsx"},
 };
 
 int usage() {
@@ -43,10 +50,11 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return usage();
-  const std::string_view name = argv[1];
+  const std::vector<std::string> arguments = jadvalon::utf8CommandLine(argc, argv);
+  if (arguments.size() < 2) return usage();
+  const std::string_view name = arguments[1];
   for (const Command& c : kCommands)
-    if (c.name == name) return c.run(jadvalon::cli::Args(argv + 2, argv + argc));
+    if (c.name == name) return c.run(jadvalon::cli::Args(arguments.begin() + 2, arguments.end()));
   std::cerr << "jadvalon-cli: unknown command \"" << name << "\"\n";
   return usage();
 }

@@ -10,6 +10,7 @@
 #include "model/text_codec.h"
 #include "storage/atomic_file.h"
 #include "storage/file_bytes.h"
+#include "storage/utf8_path.h"
 
 namespace jadvalon {
 
@@ -50,7 +51,7 @@ LanguageLoad LanguageFiles::failure(const LanguageTable& table,
   // The table may be empty when the first load fails: then the message stands in English.
   std::string text = table.line(lines::kLanguageFileUnreadable);
   if (text.empty()) text = "The language file could not be read; the previous texts are kept.";
-  return {false, text + "\n" + path.string(), 0, {}};
+  return {false, text + "\n" + utf8FromPath(path), 0, {}};
 }
 
 LanguageLoad LanguageFiles::load(int number, LanguageTable& table) const {
@@ -91,7 +92,7 @@ LanguageLoad LanguageFiles::loadAtStart(LanguageTable& table) const {
     // The index keeps the user's choice: the file may be back by the next start.
     std::string text = table.line(lines::kLanguageFallback);
     if (text.empty()) text = "The language file chosen in the settings could not be read.";
-    loaded.notice = text + "\n" + unreadable.string();
+    loaded.notice = text + "\n" + utf8FromPath(unreadable);
     return loaded;
   }
   return failure(table, unreadable);
@@ -103,7 +104,7 @@ LanguageLoad LanguageFiles::switchTo(int number, LanguageTable& table) const {
   LanguageLoad loaded = load(number, table);
   if (!loaded.ok) return loaded;
   if (!writeTextAtomically(indexFile(), std::to_string(number)).ok())
-    loaded.notice = table.line(lines::kSettingNotSaved) + "\n" + indexFile().string();
+    loaded.notice = table.line(lines::kSettingNotSaved) + "\n" + utf8FromPath(indexFile());
   return loaded;
 }
 

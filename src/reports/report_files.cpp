@@ -4,6 +4,7 @@
 #include "reports/docx_report_writer.h"
 #include "reports/html_report_writer.h"
 #include "reports/xlsx_report_writer.h"
+#include "storage/utf8_path.h"
 
 namespace jadvalon {
 
@@ -31,7 +32,7 @@ ExportedReport ReportFiles::exportReport(const Report& report, const ReportWrite
   ExportedReport exported;
   const std::optional<int> number = firstFreeNumber();
   if (!number) {
-    exported.result = {WriteError::Other, "every report number in " + temp_.string() +
+    exported.result = {WriteError::Other, "every report number in " + utf8FromPath(temp_) +
                                               " is taken; restart the program to clear them"};
     return exported;
   }

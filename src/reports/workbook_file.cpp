@@ -2,11 +2,19 @@
 #include "reports/workbook_file.h"
 
 #include <fcntl.h>
+#ifdef _WIN32
+#include <io.h>
+#include <process.h>
+#else
 #include <unistd.h>
+#endif
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <system_error>
+
+#include "storage/file_system_calls.h"
 
 namespace jadvalon {
 namespace {
@@ -18,23 +26,31 @@ class QuietErrors {
  public:
   QuietErrors() {
     std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    const int nowhere = open("/dev/null", O_WRONLY);
-    if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    saved_ = dup(kStandardError);
+    const int nowhere = open(file_system::nullDevice(), O_WRONLY);
+    if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, kStandardError);
     if (nowhere >= 0) close(nowhere);
   }
   ~QuietErrors() {
     std::fflush(stderr);
     if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
+    dup2(saved_, kStandardError);
     close(saved_);
   }
   QuietErrors(const QuietErrors&) = delete;
   QuietErrors& operator=(const QuietErrors&) = delete;
 
  private:
+  static constexpr int kStandardError = 2;
   int saved_ = -1;
 };
+
+// A name of letters and digits only: the library opens the file with the narrow fopen, which on
+// Windows cannot name every file a user's folder may hold.
+std::string partialName() {
+  static std::atomic<unsigned> counter{0};
+  return ".jadvalon-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".xlsx.part";
+}
 
 }  // namespace
 
@@ -42,10 +58,12 @@ WorkbookFile::WorkbookFile(std::filesystem::path target) : target_(std::move(tar
   const WriteTarget resolved = resolveWriteTarget(target_);
   refusal_ = resolved.refusal;
   if (!refusal_.ok()) return;
-  partial_ = resolved.path.parent_path() /
-             ("." + resolved.path.filename().string() + "." + std::to_string(getpid()) + ".part");
+  const std::string name = partialName();
+  partial_ = resolved.path.parent_path() / name;
+  const std::string narrowName = file_system::narrowNameInFolder(resolved.path.parent_path(), name);
+  if (narrowName.empty()) return;
   const QuietErrors quiet;
-  workbook_ = workbook_new(partial_.string().c_str());
+  workbook_ = workbook_new(narrowName.c_str());
 }
 
 WorkbookFile::~WorkbookFile() {

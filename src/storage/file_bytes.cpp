@@ -6,12 +6,15 @@
 #include <cstring>
 #include <memory>
 
+#include "storage/file_system_calls.h"
+
 namespace jadvalon {
 
 FileBytes readFileBytes(const std::filesystem::path& path) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return {std::nullopt, std::strerror(EISDIR)};
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(file_system::openStream(path, "rb"),
+                                                       std::fclose);
   if (!file) return {std::nullopt, std::strerror(errno)};
   std::string bytes;
   char chunk[65536];

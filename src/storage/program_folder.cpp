@@ -1,25 +1,59 @@
 // Locating the program folder and keeping its data folders in order.
 #include "storage/program_folder.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
 #include "storage/atomic_file.h"
 #include "storage/file_bytes.h"
+#include "storage/utf8_path.h"
 
 namespace jadvalon {
 
+namespace {
+
+// The folder named by JADVALON_HOME, when it is set.
+std::optional<std::filesystem::path> homeFromEnvironment() {
+#ifdef _WIN32
+  // The wide variable: the narrow one is in the local code page.
+  if (const wchar_t* home = _wgetenv(L"JADVALON_HOME"); home && *home)
+    return std::filesystem::path(home);
+#else
+  if (const char* home = std::getenv("JADVALON_HOME"); home && *home) return pathFromUtf8(home);
+#endif
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::filesystem::path executableFolder() {
   std::error_code ec;
+#ifdef _WIN32
+  std::wstring self(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size()));
+    if (length == 0) return std::filesystem::current_path(ec);
+    if (length < self.size()) {
+      self.resize(length);
+      return std::filesystem::path(self).parent_path();
+    }
+    self.resize(self.size() * 2);
+  }
+#else
   const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return std::filesystem::current_path(ec);
   return self.parent_path();
+#endif
 }
 
 ProgramFolder ProgramFolder::resolve(const std::optional<std::string>& homeOption) {
-  if (homeOption && !homeOption->empty()) return ProgramFolder(*homeOption);
-  if (const char* home = std::getenv("JADVALON_HOME"); home && *home) return ProgramFolder(home);
+  if (homeOption && !homeOption->empty()) return ProgramFolder(pathFromUtf8(*homeOption));
+  if (auto home = homeFromEnvironment()) return ProgramFolder(std::move(*home));
   return ProgramFolder(executableFolder());
 }
 
@@ -85,7 +119,7 @@ std::vector<std::string> ProgramFolder::exampleNames() const {
   std::vector<std::string> names;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(examples(), ec))
-    if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    if (entry.is_regular_file()) names.push_back(utf8FromPath(entry.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }

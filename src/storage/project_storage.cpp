@@ -10,6 +10,7 @@
 #include "model/day_names.h"
 #include "model/record_names.h"
 #include "model/text_codec.h"
+#include "storage/utf8_path.h"
 #include "storage/write_error_text.h"
 
 namespace jadvalon {
@@ -62,14 +63,14 @@ std::string ProjectStorage::readErrorText(ReadError error, const std::string& de
       text = texts.line(lines::kFileTablesOutOfRange);
       break;
   }
-  return text + "\n" + path.string();
+  return text + "\n" + utf8FromPath(path);
 }
 
 std::string ProjectStorage::writeErrorText(const WriteResult& result,
                                            const std::filesystem::path& path, int headLine) const {
   if (result.ok()) return {};
   return project_.texts().line(headLine) + ": " + writeErrorReason(project_.texts(), result) +
-         "\n" + path.string();
+         "\n" + utf8FromPath(path);
 }
 
 bool ProjectStorage::save(const std::filesystem::path& path, SaveKind kind) {
@@ -88,25 +89,29 @@ bool ProjectStorage::save(const std::filesystem::path& path, SaveKind kind) {
   // The user's file is safe now; a missing archive or note is reported but does not undo it.
   const std::time_t now = clock_();
   std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &now);
+#else
   localtime_r(&now, &local);
+#endif
   const auto archivePath = folder_.archive() / archiveFileName(local);
   const WriteResult archived = writeFileAtomically(archivePath, bytes);
   if (!archived.ok())
     project_.prompter().message(writeErrorText(archived, archivePath, lines::kArchiveCopyNotSaved),
                                 Severity::Warning);
-  const std::string absolute = std::filesystem::absolute(path).string();
+  const std::string absolute = utf8FromPath(std::filesystem::absolute(path));
   const WriteResult noted = writeTextAtomically(folder_.lastProjectNote(), absolute);
   // The note only offers the project at the next start; the project itself is saved.
   if (!noted.ok())
     project_.prompter().message(project_.texts().line(lines::kSettingNotSaved) + " " +
                                     writeErrorReason(project_.texts(), noted) + "\n" +
-                                    folder_.lastProjectNote().string(),
+                                    utf8FromPath(folder_.lastProjectNote()),
                                 Severity::Warning);
 
   // The recent list is a convenience of the start page: a list that cannot be written is not
   // worth a message beside the note's.
   folder_.rememberRecentProject(absolute);
-  project_.markSaved(absolute, path.filename().string(), kind == SaveKind::NewName);
+  project_.markSaved(absolute, utf8FromPath(path.filename()), kind == SaveKind::NewName);
   return true;
 }
 
@@ -183,8 +188,8 @@ bool ProjectStorage::open(const std::filesystem::path& path, bool resetBranchNum
   std::unique_ptr<TLoyiha> image;
   if (!readInto(path, StoredForm::ProjectFile, image, 0)) return false;
   if (resetBranchNumbers) resetBranches(*image);
-  const std::string absolute = std::filesystem::absolute(path).string();
-  adopt(*image, absolute, path.filename().string());
+  const std::string absolute = utf8FromPath(std::filesystem::absolute(path));
+  adopt(*image, absolute, utf8FromPath(path.filename()));
   folder_.rememberRecentProject(absolute);
   return true;
 }
@@ -200,7 +205,7 @@ bool ProjectStorage::newFromTemplate() {
 
 bool ProjectStorage::openExample(const std::string& fileName) {
   std::unique_ptr<TLoyiha> image;
-  if (!readInto(folder_.examples() / fileName, StoredForm::Plain, image,
+  if (!readInto(folder_.examples() / pathFromUtf8(fileName), StoredForm::Plain, image,
                 lines::kExampleNotReadable))
     return false;
   // Examples promise every teacher a daily maximum of 8.

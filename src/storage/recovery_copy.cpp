@@ -6,6 +6,7 @@
 #include "storage/key_value_file.h"
 #include "storage/process_identity.h"
 #include "storage/stored_image.h"
+#include "storage/utf8_path.h"
 
 namespace jadvalon {
 namespace {
@@ -50,7 +51,7 @@ std::vector<RecoveryCopy::Found> RecoveryCopy::leftBehind(const ProgramFolder& f
   std::vector<Found> found;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder.temp(), ec)) {
-    const std::string name = entry.path().filename().string();
+    const std::string name = utf8FromPath(entry.path().filename());
     if (!name.starts_with(kPrefix) || entry.path().extension() != ".txt") continue;
     const auto note = readKeyValueFile(entry.path());
     if (!note) continue;

@@ -6,6 +6,7 @@
 
 #include "storage/atomic_file.h"
 #include "storage/file_bytes.h"
+#include "storage/utf8_path.h"
 #include "storage/write_error_text.h"
 
 namespace jadvalon {
@@ -23,10 +24,10 @@ std::optional<std::string> SnapshotFiles::write(int number, std::span<const TJoy
   if (written.ok()) {
     const auto counter = counterFile();
     written = writeTextAtomically(counter, std::to_string(number));
-    if (!written.ok()) return writeErrorReason(texts_, written) + "\n" + counter.string();
+    if (!written.ok()) return writeErrorReason(texts_, written) + "\n" + utf8FromPath(counter);
     return std::nullopt;
   }
-  return writeErrorReason(texts_, written) + "\n" + path.string();
+  return writeErrorReason(texts_, written) + "\n" + utf8FromPath(path);
 }
 
 std::optional<std::vector<TJoy>> SnapshotFiles::read(int number) const {

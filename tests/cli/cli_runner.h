@@ -1,13 +1,19 @@
 // Runs jadvalon-cli as a user would and captures what it prints and its exit status.
 #pragma once
 
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "storage/utf8_path.h"
 
 namespace jadvalon::testing {
 
@@ -23,25 +29,35 @@ inline std::string shellQuote(const std::string& s) {
   return q + "'";
 }
 
-// `errFile` receives stderr; the command line is built with every argument quoted.
+// `errFile` receives stderr; the command line is built with every argument (UTF-8) quoted.
 inline CliRun runCli(const std::vector<std::string>& args, const std::filesystem::path& errFile) {
+  CliRun run;
+#ifdef _WIN32
+  // cmd.exe runs the line; the whole line is quoted once more, as cmd strips the outer quotes.
+  auto quote = [](const std::wstring& s) { return L"\"" + s + L"\""; };
+  std::wstring command = quote(pathFromUtf8(JADVALON_CLI_PATH).wstring());
+  for (const auto& a : args) command += L" " + quote(pathFromUtf8(a).wstring());
+  command = L"\"" + command + L" 2>" + quote(errFile.wstring()) + L" <NUL\"";
+  FILE* pipe = _wpopen(command.c_str(), L"rb");
+#else
   std::string command = shellQuote(JADVALON_CLI_PATH);
   for (const auto& a : args) command += " " + shellQuote(a);
   command += " 2>" + shellQuote(errFile.string()) + " </dev/null";
-  CliRun run;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
+  FILE* pipe = popen(command.c_str(), "r");
+#endif
+  if (pipe) {
     std::array<char, 4096> buffer;
     for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
       run.out.append(buffer.data(), n);
+#ifdef _WIN32
+    run.status = _pclose(pipe);
+#else
     const int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+#endif
   }
-  if (FILE* err = std::fopen(errFile.c_str(), "rb")) {
-    std::array<char, 4096> buffer;
-    for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), err)) > 0;)
-      run.err.append(buffer.data(), n);
-    std::fclose(err);
-  }
+  std::ifstream err(errFile, std::ios::binary);
+  run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
   return run;
 }
 

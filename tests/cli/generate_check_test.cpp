@@ -1,7 +1,8 @@
 // jadvalon-cli generate and check on files a user could hand them.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "model/test_support.h"
 #include "storage/stored_image.h"
 #include "storage/temp_folder.h"
+#include "test_platform.h"
 
 namespace jadvalon {
 namespace {
@@ -270,7 +272,7 @@ TEST_F(GenerateCheck, StatusSaysWhetherEverythingWasPlacedOrTheRunStopped) {
 TEST_F(GenerateCheck, OutputsAreCheckedFirstAndTheTimetableComesBeforeTheTrace) {
   // A read-only trace is refused before the run, like any output; nothing is written.
   testing::writeBytes(dir / "locked.trace", std::string("old"));
-  chmod((dir / "locked.trace").c_str(), 0444);
+  testing::setMode(dir / "locked.trace", 0444);
   const auto refused =
       cli({"generate", path("school.nol"), "-o", path("a.nol"), "--trace", path("locked.trace")});
   EXPECT_EQ(refused.status, 2);
@@ -281,6 +283,9 @@ TEST_F(GenerateCheck, OutputsAreCheckedFirstAndTheTimetableComesBeforeTheTrace) 
   // A disk that fills up while the trace is written: the timetable (written first) is there, the
   // trace is said to have failed and no stale trace is left. A file size limit between the two
   // outputs' sizes stands in for the full disk.
+#ifdef _WIN32
+  GTEST_SKIP() << "no file size limit stands in for a full disk";
+#else
   const std::string example = (std::filesystem::path(JADVALON_CLI_PATH).parent_path() / "misollar" /
                                "Ixtisoslashgan_maktab.nol")
                                   .string();
@@ -306,6 +311,7 @@ TEST_F(GenerateCheck, OutputsAreCheckedFirstAndTheTimetableComesBeforeTheTrace) 
   const std::string err = readText(dir / "err.txt");
   EXPECT_NE(err.find("the trace cannot be written"), std::string::npos) << err;
   EXPECT_NE(err.find("the timetable was written to"), std::string::npos) << err;
+#endif
 }
 
 TEST_F(GenerateCheck, DamagedFilesAndBadArgumentsGiveStatus2) {

@@ -4,8 +4,6 @@
 // FUZZ_CHECK aborts so that libFuzzer and the replay test both see a broken property as a failure.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +20,7 @@
 #include "i18n/language_table.h"
 #include "model/image.h"
 #include "storage/stored_image.h"
+#include "test_platform.h"
 
 #ifndef JADVALON_SOURCE_DATA_DIR
 #error "JADVALON_SOURCE_DATA_DIR must name the data folder of the source tree"
@@ -61,7 +60,7 @@ class ScratchFolder {
     std::error_code ec;
     std::filesystem::path base = "/dev/shm";
     if (!std::filesystem::is_directory(base, ec)) base = std::filesystem::temp_directory_path();
-    path_ = base / ("jadvalon-fuzz-" + std::to_string(getpid()));
+    path_ = base / ("jadvalon-fuzz-" + std::to_string(testing::processId()));
     std::filesystem::remove_all(path_, ec);
     std::filesystem::create_directories(path_);
   }

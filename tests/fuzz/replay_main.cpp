@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "storage/utf8_path.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
@@ -47,7 +49,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (const auto& file : files) {
-    std::fprintf(stderr, "replaying %s\n", file.c_str());
+    std::fprintf(stderr, "replaying %s\n", jadvalon::utf8FromPath(file).c_str());
     const std::vector<std::uint8_t> bytes = readAll(file);
     // libFuzzer never passes a null pointer, even for an empty input.
     const std::uint8_t none = 0;

@@ -10,13 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "storage/utf8_path.h"
+
 namespace jadvalon::testing {
 
 // Every part by name; empty when the file is not a zip archive.
 inline std::map<std::string, std::string> readPackage(const std::filesystem::path& path) {
   std::map<std::string, std::string> parts;
   int error = 0;
-  zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
+  // libzip takes names in UTF-8 on every system.
+  zip_t* archive = zip_open(utf8FromPath(path).c_str(), ZIP_RDONLY, &error);
   if (!archive) return parts;
   const zip_int64_t count = zip_get_num_entries(archive, 0);
   for (zip_int64_t i = 0; i < count; ++i) {

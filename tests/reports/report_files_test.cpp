@@ -12,6 +12,7 @@
 #include "reports/worksheet_names.h"
 #include "school_fixture.h"
 #include "storage/temp_folder.h"
+#include "storage/utf8_path.h"
 
 namespace jadvalon {
 namespace {
@@ -84,6 +85,29 @@ TEST_F(FilesFixture, MissingTempFolderIsReportedAndNothingIsWritten) {
   const ExportedReport exported = files.exportReport(report, ExportTarget::Excel);
   EXPECT_FALSE(exported.result.ok());
   EXPECT_FALSE(std::filesystem::exists(folder.temp()));
+}
+
+// A program installed in a folder named in Cyrillic or in Uzbek Latin (a user's own folder on
+// Windows) writes its preview page and its Word and Excel exports as anywhere else.
+TEST(ReportFiles, ProgramFolderNamedInAnyLanguage) {
+  testing::SchoolFixture school;
+  ReportOptions options;
+  options.kind = ReportKind::Teachers;
+  options.selection = {1};
+  const Report report = buildReport(school.project(), options);
+  testing::TempFolder dir;
+  for (const std::string name : {"Иванов Нодир", "Oʻqituvchi"}) {
+    const ProgramFolder folder{dir.path() / pathFromUtf8(name) / "Jadvalon"};
+    ASSERT_TRUE(folder.ensureDataFolders()) << name;
+    ReportFiles files{folder};
+    ASSERT_TRUE(files.writePreview(report).ok()) << name;
+    EXPECT_EQ(testing::readText(folder.temp() / "temp.html"), HtmlReportWriter::render(report));
+    for (const ExportTarget target : {ExportTarget::Word, ExportTarget::Excel}) {
+      const ExportedReport exported = files.exportReport(report, target);
+      ASSERT_TRUE(exported.result.ok()) << name << ": " << exported.result.detail;
+      EXPECT_FALSE(testing::readPackage(exported.document).empty()) << name;
+    }
+  }
 }
 
 TEST(GridWorkbook, WritesTextsWidthsBordersAndColouredFixedCells) {

@@ -3,7 +3,6 @@
 #include "storage/atomic_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstring>
 #include <functional>
@@ -15,26 +14,24 @@
 #include "storage/project_storage.h"
 #include "storage/snapshot_files.h"
 #include "storage/temp_folder.h"
+#include "storage/utf8_path.h"
+#include "test_platform.h"
 
 namespace jadvalon {
 namespace {
 
+using testing::modeOf;
+using testing::setMode;
 using testing::TempFolder;
 using testing::TestProject;
 
 std::string line(int n) { return "line " + std::to_string(n); }
 
-mode_t modeOf(const std::filesystem::path& path) {
-  struct stat s {};
-  stat(path.c_str(), &s);
-  return s.st_mode & 07777;
-}
-
 // The names in a folder, so that a left-over temporary file shows.
 std::vector<std::string> namesIn(const std::filesystem::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
+    names.push_back(utf8FromPath(entry.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -66,9 +63,10 @@ TEST(AtomicFile, EveryFailingStepLeavesTheOldFileAndNoTemporaryFile) {
 }
 
 TEST(AtomicFile, PermissionsAndLinksAreKept) {
+  if (!testing::kPosixFiles) GTEST_SKIP() << "no file modes, and links need an administrator";
   TempFolder dir;
   testing::writeBytes(dir / "private.jdn", std::string("old"));
-  chmod((dir / "private.jdn").c_str(), 0600);
+  setMode(dir / "private.jdn", 0600);
   ASSERT_TRUE(writeTextAtomically(dir / "private.jdn", "new").ok());
   EXPECT_EQ(modeOf(dir / "private.jdn"), 0600u);
 
@@ -85,7 +83,7 @@ TEST(AtomicFile, PermissionsAndLinksAreKept) {
 TEST(AtomicFile, WhatMustNotBeReplacedIsRefusedBeforeAnythingIsWritten) {
   TempFolder dir;
   testing::writeBytes(dir / "locked.jdn", std::string("old"));
-  chmod((dir / "locked.jdn").c_str(), 0444);
+  setMode(dir / "locked.jdn", 0444);
   std::filesystem::create_directories(dir / "folder.jdn");
   struct Case {
     std::filesystem::path target;
@@ -106,14 +104,16 @@ TEST(AtomicFile, WhatMustNotBeReplacedIsRefusedBeforeAnythingIsWritten) {
 TEST(AtomicFile, AFileALibraryWroteIsCommittedTheSameWay) {
   TempFolder dir;
   testing::writeBytes(dir / "report.xlsx", std::string("old"));
-  chmod((dir / "report.xlsx").c_str(), 0640);
+  setMode(dir / "report.xlsx", 0640);
   testing::writeBytes(dir / ".report.part", std::string("new"));
   ASSERT_TRUE(commitWrittenFile(dir / ".report.part", dir / "report.xlsx").ok());
-  EXPECT_EQ(modeOf(dir / "report.xlsx"), 0640u);
+  if (testing::kPosixFiles) {
+    EXPECT_EQ(modeOf(dir / "report.xlsx"), 0640u);
+  }
   EXPECT_EQ(testing::readBytes(dir / "report.xlsx"), (std::vector<std::uint8_t>{'n', 'e', 'w'}));
   EXPECT_FALSE(std::filesystem::exists(dir / ".report.part"));
 
-  chmod((dir / "report.xlsx").c_str(), 0444);
+  setMode(dir / "report.xlsx", 0444);
   testing::writeBytes(dir / ".report.part", std::string("newer"));
   EXPECT_EQ(commitWrittenFile(dir / ".report.part", dir / "report.xlsx").error,
             WriteError::WriteProtected);

@@ -3,7 +3,6 @@
 #include "storage/project_storage.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstring>
 
@@ -11,6 +10,8 @@
 #include "model/test_support.h"
 #include "storage/snapshot_files.h"
 #include "storage/temp_folder.h"
+#include "storage/utf8_path.h"
+#include "test_platform.h"
 
 namespace jadvalon {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(StorageFixture, FailedWriteKeepsThePreviousFileAndTheModifiedFlag) {
 TEST_F(StorageFixture, SaveFailuresSayWhy) {
   ASSERT_TRUE(storage.save(dir / "locked.jdn"));
   school.addClass("5-B");
-  chmod((dir / "locked.jdn").c_str(), 0444);
+  testing::setMode(dir / "locked.jdn", 0444);
   // Only a file that was there can be said to be unchanged.
   struct Case {
     std::filesystem::path target;
@@ -295,11 +296,35 @@ TEST_F(StorageFixture, TemplateAndExamplesOpenUntitled) {
 }
 
 TEST(ProgramFolder, HomeOptionThenEnvironmentThenExecutableFolder) {
-  setenv("JADVALON_HOME", "/from/env", 1);
-  EXPECT_EQ(ProgramFolder::resolve(std::string("/from/option")).root(), "/from/option");
-  EXPECT_EQ(ProgramFolder::resolve(std::nullopt).root(), "/from/env");
-  unsetenv("JADVALON_HOME");
+  // Folder names in Cyrillic and in Uzbek Latin (its oʻ is no ASCII apostrophe) keep every
+  // character, from the option (UTF-8) and from the environment.
+  const std::string option = "/from/oʻquv yili", environment = "/from/Мактаб";
+  testing::setEnvironment("JADVALON_HOME", pathFromUtf8(environment));
+  EXPECT_EQ(ProgramFolder::resolve(option).root(), pathFromUtf8(option));
+  EXPECT_EQ(ProgramFolder::resolve(std::nullopt).root(), pathFromUtf8(environment));
+  testing::clearEnvironment("JADVALON_HOME");
   EXPECT_EQ(ProgramFolder::resolve(std::nullopt).root(), executableFolder());
+}
+
+// Projects in folders and files named in Cyrillic and in Uzbek Latin are saved, noted as the
+// last project, opened again and shown under their own names.
+TEST_F(StorageFixture, NamesInAnyLanguageSurviveSaveAndOpen) {
+  for (const std::string name : {"Мактаб жадвали", "Oʻquv yili – 2026"}) {
+    const std::filesystem::path folderPath = dir.path() / pathFromUtf8(name);
+    std::filesystem::create_directories(folderPath);
+    const std::filesystem::path file = folderPath / pathFromUtf8(name + ".jdn");
+    ASSERT_TRUE(storage.save(file, SaveKind::NewName)) << name;
+    EXPECT_EQ(school.project.displayName(), name + ".jdn");
+    EXPECT_EQ(school.project.path(), utf8FromPath(std::filesystem::absolute(file)));
+    EXPECT_EQ(folder.lastProject(), school.project.path());
+
+    TestProject other;
+    ProjectStorage reader(other.project, folder);
+    ASSERT_TRUE(reader.open(pathFromUtf8(*folder.lastProject()))) << name;
+    EXPECT_EQ(std::memcmp(&school.project.image(), &other.project.image(), kImageSize), 0);
+    EXPECT_EQ(other.project.displayName(), name + ".jdn");
+    EXPECT_EQ(other.project.path(), school.project.path());
+  }
 }
 
 TEST(ProgramFolder, MissingFoldersAreCreatedAndReportFilesRemoved) {

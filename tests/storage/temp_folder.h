@@ -1,14 +1,14 @@
 // A fresh program folder for one test, removed afterwards.
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "test_platform.h"
 
 namespace jadvalon::testing {
 
@@ -17,13 +17,18 @@ class TempFolder {
   TempFolder() {
     std::random_device seed;
     path_ = std::filesystem::temp_directory_path() /
-            ("jadvalon-test-" + std::to_string(getpid()) + "-" + std::to_string(seed()));
+            ("jadvalon-test-" + std::to_string(processId()) + "-" + std::to_string(seed()));
     std::filesystem::create_directories(path_);
   }
   ~TempFolder() {
     std::error_code ec;
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ec);
+    // Windows removes no file marked read-only.
+    for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+      std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                   std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(path_, ec);
   }
   TempFolder(const TempFolder&) = delete;

@@ -1,8 +1,6 @@
 // What keeps an administrator's work safe between saves: the recovery copy a crash leaves, the
 // lock that tells a second copy of the program that a project is open, and the recent list.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <memory>
@@ -108,8 +106,8 @@ TEST(ProjectLock, ASecondProgramIsToldUntilTheFirstLetsGo) {
     // This program's own lock is no warning to itself.
     EXPECT_FALSE(ProjectLock::otherOwner(project).has_value());
 
-    // Held by another program that runs: the parent of this test stands in for it.
-    ASSERT_TRUE(ownedBy(ProjectLock::lockFileOf(project), static_cast<long>(getppid())));
+    // Held by another program that runs.
+    ASSERT_TRUE(ownedBy(ProjectLock::lockFileOf(project), testing::runningProcess()));
     const auto owner = ProjectLock::otherOwner(project);
     ASSERT_TRUE(owner.has_value());
     EXPECT_EQ(owner->since, 1800000000);

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "i18n/qt/path_text.h"
+
 namespace jadvalon {
 namespace {
 
@@ -46,10 +48,10 @@ void IconSet::select(int k) {
 }
 
 QPixmap IconSet::load(const std::filesystem::path& folder, const QString& relativePath) const {
-  const QString key = QString::fromStdString(folder.string()) + QLatin1Char('|') + relativePath;
+  const QString key = qStringFromPath(folder) + QLatin1Char('|') + relativePath;
   if (auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
   QPixmap pixmap;
-  const QString file = findFile(QString::fromStdString(folder.string()), relativePath);
+  const QString file = findFile(qStringFromPath(folder), relativePath);
   if (!file.isEmpty()) {
     // The pictures keep the .bmp names buttons have always used, whatever their content is.
     QImageReader reader(file);

@@ -3,11 +3,14 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "i18n/language_table.h"
 #include "model/prompter.h"
 #include "storage/atomic_file.h"
+#include "storage/command_line.h"
 #include "storage/stored_image.h"
+#include "storage/utf8_path.h"
 #include "tools/school_compiler/school_compiler.h"
 
 namespace {
@@ -23,8 +26,9 @@ constexpr const char* kUsage =
 int main(int argc, char** argv) {
   bool strict = false;
   std::string source, output;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
+  const std::vector<std::string> arguments = jadvalon::utf8CommandLine(argc, argv);
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string_view arg = arguments[i];
     if (arg == "--check") {
       strict = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -48,7 +52,7 @@ int main(int argc, char** argv) {
   jadvalon::SilentPrompter prompter;
   jadvalon::Project project(texts, prompter);
   const jadvalon::school::CompileReport report =
-      jadvalon::school::compileSchoolFile(source, project);
+      jadvalon::school::compileSchoolFile(jadvalon::pathFromUtf8(source), project);
   for (const std::string& error : report.errors) std::cerr << error << '\n';
   if (!report.built()) return 1;
   for (const std::string& problem : report.problems)
@@ -61,7 +65,8 @@ int main(int argc, char** argv) {
     std::cerr << output << ": the image could not be compressed\n";
     return 1;
   }
-  const jadvalon::WriteResult written = jadvalon::writeFileAtomically(output, bytes);
+  const jadvalon::WriteResult written =
+      jadvalon::writeFileAtomically(jadvalon::pathFromUtf8(output), bytes);
   if (!written.ok()) {
     std::cerr << output << ": cannot be written: " << written.detail << '\n';
     return 1;

@@ -2,6 +2,7 @@
 #include "tools/school_compiler/school_compiler.h"
 
 #include "storage/file_bytes.h"
+#include "storage/utf8_path.h"
 #include "tools/school_compiler/capacity_check.h"
 #include "tools/school_compiler/description_parser.h"
 #include "tools/school_compiler/school_builder.h"
@@ -10,7 +11,7 @@ namespace jadvalon::school {
 
 CompileReport compileSchoolFile(const std::filesystem::path& source, Project& project) {
   CompileReport report;
-  const std::string name = source.string();
+  const std::string name = utf8FromPath(source);
   const FileBytes file = readFileBytes(source);
   if (!file.bytes) {
     report.errors.push_back(name + ": cannot be read: " + file.error);
