@@ -25,4 +25,15 @@ QString DialogFileChooser::fileToSave(QWidget* parent, const QString& folder) {
       QFileDialog::DontConfirmOverwrite);
 }
 
+QStringList DialogFileChooser::spreadsheetsToOpen(QWidget* parent, const QString& folder) {
+  return QFileDialog::getOpenFileNames(parent, texts_.title(lines::kImportTitle), folder,
+                                       texts_.text(lines::kImportFileFilter));
+}
+
+QString DialogFileChooser::spreadsheetToSave(QWidget* parent, const QString& proposed) {
+  return QFileDialog::getSaveFileName(
+      parent, QString(), proposed,
+      texts_.text(lines::kPrintExportExcel) + QStringLiteral(" (*.xlsx)"));
+}
+
 }  // namespace jadvalon

@@ -14,6 +14,7 @@
 #include "app/tf_shart_saqlash.h"
 #include "app/tf_xabar.h"
 #include "i18n/lines.h"
+#include "i18n/qt/path_text.h"
 #include "storage/write_error_text.h"
 
 namespace jadvalon {
@@ -21,9 +22,7 @@ namespace {
 
 QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
-std::filesystem::path toPath(const QString& path) {
-  return std::filesystem::path(path.toStdString());
-}
+std::filesystem::path toPath(const QString& path) { return pathFromQString(path); }
 
 bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 bool existsAtAll(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
@@ -68,7 +67,7 @@ void FileCommands::keepRecoveryCopy() {
   recoveryFailureSaid_ = true;
   tell(app_.texts.text(lines::kRecoveryNotWritten) + QStringLiteral(": ") +
            QString::fromStdString(writeErrorReason(app_.table, written)) + QLatin1Char('\n') +
-           QString::fromStdString(app_.recovery.imageFile().string()),
+           qStringFromPath(app_.recovery.imageFile()),
        Severity::Warning);
 }
 
@@ -108,7 +107,9 @@ bool FileCommands::mayOpenHeldProject(const QString& path) {
   return TFmaylimi::ask(window_, app_.texts, question);
 }
 
-void FileCommands::holdProjectFile() { app_.lock.hold(app_.project.path(), std::time(nullptr)); }
+void FileCommands::holdProjectFile() {
+  app_.lock.hold(pathFromUtf8(app_.project.path()), std::time(nullptr));
+}
 
 QString FileCommands::extension() const { return app_.texts.text(lines::kProjectFileExtension); }
 
@@ -197,7 +198,7 @@ bool FileCommands::save() {
   if (!projectOpen()) return false;
   const std::string path = app_.project.path();
   if (path.empty()) return saveAs();
-  if (!app_.storage.save(path)) return false;
+  if (!app_.storage.save(pathFromUtf8(path))) return false;
   holdProjectFile();
   return true;
 }

@@ -15,5 +15,8 @@ int runGenerate(const Args& args);
 int runCheck(const Args& args);
 int runReport(const Args& args);
 int runDiagnose(const Args& args);
+int runImport(const Args& args);
+int runExportLists(const Args& args);
+int runImportTemplate(const Args& args);
 
 }  // namespace jadvalon::cli

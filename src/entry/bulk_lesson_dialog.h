@@ -9,7 +9,7 @@
 
 #include "entry/hours_classes_grid.h"
 #include "entry/lesson_groups_form.h"
-#include "entry/lesson_hours.h"
+#include "model/lesson_hours.h"
 #include "entry/record_dialog.h"
 #include "model/image.h"
 

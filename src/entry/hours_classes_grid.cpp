@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "app/ui_texts.h"
-#include "entry/lesson_hours.h"
+#include "model/lesson_hours.h"
 #include "i18n/lines.h"
 #include "i18n/qt/style_catalogue.h"
 

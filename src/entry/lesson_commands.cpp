@@ -7,7 +7,7 @@
 #include "entry/availability_editing.h"
 #include "entry/bulk_lesson_dialog.h"
 #include "entry/deletion_cost.h"
-#include "entry/lesson_hours.h"
+#include "model/lesson_hours.h"
 #include "entry/lesson_panel.h"
 #include "entry/new_record.h"
 #include "entry/tf_dars.h"

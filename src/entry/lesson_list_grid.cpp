@@ -6,7 +6,7 @@
 
 #include "app/ui_texts.h"
 #include "board/tile_painter.h"
-#include "entry/lesson_hours.h"
+#include "model/lesson_hours.h"
 #include "entry/list_cell_painter.h"
 #include "i18n/lines.h"
 #include "i18n/qt/style_catalogue.h"

@@ -4,7 +4,7 @@
 #include <QAbstractItemView>
 
 #include "app/ui_texts.h"
-#include "entry/lesson_hours.h"
+#include "model/lesson_hours.h"
 #include "i18n/lines.h"
 #include "model/project.h"
 #include "model/text_codec.h"

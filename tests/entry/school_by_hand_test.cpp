@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "entry/bulk_lesson_dialog.h"
-#include "entry/lesson_hours.h"
+#include "model/lesson_hours.h"
 #include "entry/tf_dars.h"
 #include "entry_fixture.h"
 #include "generator/run_control.h"

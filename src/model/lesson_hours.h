@@ -2,6 +2,9 @@
 // and their half-units, as the lesson dialogs offer them.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace jadvalon {
 
 inline constexpr int kHourChoices = 15;
@@ -12,5 +15,8 @@ int halfUnitsOfChoice(int choice);
 int choiceOfHalfUnits(int halfUnits);
 // A load that may be held as double periods: an even number of whole hours.
 inline bool pairAllowed(int halfUnits) { return halfUnits > 0 && halfUnits % 4 == 0; }
+// The half-units of hours written as people write them ("2", "2,5", "2.5", spaces around), when
+// they are one of the choices; nullopt for any other text.
+std::optional<int> halfUnitsOfHoursText(std::string_view text);
 
 }  // namespace jadvalon
