@@ -1,9 +1,11 @@
 // The lesson panel of the lists tab.
 #include "entry/lesson_panel.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "app/link_colour.h"
 #include "app/ui_texts.h"
 #include "i18n/lines.h"
 #include "model/project.h"
@@ -49,6 +51,19 @@ LessonPanel::LessonPanel(Project& project, const UiTexts& texts,
   bold.setBold(true);
   Lyuklama->setFont(bold);
   sdars = new LessonListGrid(project, texts, this);
+  for (const auto layout : {DistributionLayout::CurriculumPlan, DistributionLayout::TeacherLoads}) {
+    auto* link = new QPushButton(this);
+    link->setObjectName(layout == DistributionLayout::CurriculumPlan
+                            ? QStringLiteral("lstaqsimot")
+                            : QStringLiteral("lutaqsimot"));
+    link->setFlat(true);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setFocusPolicy(Qt::NoFocus);
+    connect(link, &QPushButton::clicked, this,
+            [this, layout] { emit distributionRequested(layout); });
+    (layout == DistributionLayout::CurriculumPlan ? lstaqsimot : lutaqsimot) = link;
+  }
+  colourLinks();
 
   auto* head = new QHBoxLayout;
   head->addWidget(dtip);
@@ -57,7 +72,9 @@ LessonPanel::LessonPanel(Project& project, const UiTexts& texts,
   head->addWidget(next_);
   head->addSpacing(12);
   head->addWidget(Lyuklama);
-  head->addStretch(0);
+  head->addStretch(1);
+  head->addWidget(lstaqsimot);
+  head->addWidget(lutaqsimot);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addLayout(head);
@@ -132,7 +149,25 @@ void LessonPanel::retranslate() {
       lines::kClassListHeaderName, lines::kTeacherListHeaderName, lines::kSubjectListHeaderName,
       lines::kRoomListHeaderName};
   for (int k = 0; k < kLessonFilterKindCount; ++k) dtip->setItemText(k, texts_.text(kinds[k]));
+  lstaqsimot->setText(texts_.text(lines::kCurriculumPlan));
+  lutaqsimot->setText(texts_.text(lines::kTeacherLoadSheet));
   sdars->viewport()->update();
+}
+
+void LessonPanel::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) colourLinks();
+}
+
+void LessonPanel::colourLinks() {
+  // Links read as links: the style's link colour, underlined while the mouse is over them. A
+  // style sheet keeps the colour it was given, so a new palette gives it again.
+  const QString sheet = QStringLiteral(
+                            "QPushButton { color: %1; border: none; padding: 2px 6px; } "
+                            "QPushButton:hover { text-decoration: underline; }")
+                            .arg(linkColour(palette()).name());
+  for (QPushButton* link : {lstaqsimot, lutaqsimot})
+    if (link != nullptr) link->setStyleSheet(sheet);
 }
 
 }  // namespace jadvalon

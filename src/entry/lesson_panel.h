@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "entry/lesson_filter.h"
 #include "entry/lesson_list_grid.h"
 #include "model/table_access.h"
+#include "reports/distribution_sheet.h"
 
 namespace jadvalon {
 
@@ -44,6 +46,10 @@ class LessonPanel : public QWidget {
   QComboBox* kindBox() const { return dtip; }
   QComboBox* entityBox() const { return de; }
   QLabel* loadLabel() const { return Lyuklama; }
+  // The links to the curriculum plan and the teacher load sheet.
+  QPushButton* distributionLink(DistributionLayout layout) const {
+    return layout == DistributionLayout::CurriculumPlan ? lstaqsimot : lutaqsimot;
+  }
 
   void retranslate();
 
@@ -52,9 +58,15 @@ class LessonPanel : public QWidget {
   void entityChosen(LessonFilterKind kind, int slot);
   // The lessons shown changed (the tool strip follows how many there are).
   void lessonsShown(int count);
+  // A link to the distribution window was clicked.
+  void distributionRequested(DistributionLayout layout);
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   void userChose();
+  void colourLinks();
 
   Project& project_;
   const UiTexts& texts_;
@@ -65,6 +77,8 @@ class LessonPanel : public QWidget {
   QToolButton* next_ = nullptr;
   QLabel* Lyuklama = nullptr;  // Lyuklama — the entity's weekly load
   LessonListGrid* sdars = nullptr;
+  QPushButton* lstaqsimot = nullptr;  // lstaqsimot — opens the curriculum plan
+  QPushButton* lutaqsimot = nullptr;  // lutaqsimot — opens the teacher load sheet
   bool filling_ = false;
 };
 

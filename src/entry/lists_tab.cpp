@@ -11,6 +11,9 @@
 #include <variant>
 
 #include "app/ui_texts.h"
+#include "board/print_dialog.h"
+#include "board/tf_kesishma.h"
+#include "board/tf_taqsimot.h"
 #include "entry/automatic_fill_command.h"
 #include "entry/availability_editing.h"
 #include "entry/deletion_cost.h"
@@ -149,9 +152,7 @@ ListsTab::ListsTab(Project& project, const UiTexts& texts, const IconSet& icons,
   lessons_ = std::make_unique<LessonCommands>(project_, texts_, icons_, *lessonPanel_, this);
   LessonListGrid* lessonGrid = lessonPanel_->grid();
   lessonGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-  // The intersection window comes later: its column shows its counts without a hand yet.
-  lessonGrid->setHotSpotFilter(
-      [](LessonHotSpot spot) { return spot != LessonHotSpot::Intersection; });
+  lessonGrid->setHotSpotFilter([](LessonHotSpot spot) { return spot != LessonHotSpot::None; });
   connect(lessonGrid, &LessonListGrid::rowActivated, this, [this] { edit(); });
   connect(lessonGrid, &LessonListGrid::hotSpotClicked, this, &ListsTab::lessonHotSpotClicked);
   connect(lessonPanel_, &LessonPanel::entityChosen, this, [this](LessonFilterKind kind, int slot) {
@@ -160,6 +161,7 @@ ListsTab::ListsTab(Project& project, const UiTexts& texts, const IconSet& icons,
     if (list == kind_) grid_->selectRow(slot);
   });
   connect(lessonPanel_, &LessonPanel::lessonsShown, this, [this] { updateToolStrip(); });
+  connect(lessonPanel_, &LessonPanel::distributionRequested, this, &ListsTab::showDistribution);
   auto* splitter = new QSplitter(Qt::Vertical, this);
   splitter->setObjectName(QStringLiteral("lessonSplitter"));
   splitter->setChildrenCollapsible(false);
@@ -699,9 +701,38 @@ void ListsTab::lessonHotSpotClicked(int row, LessonHotSpot spot) {
     case LessonHotSpot::PairFlag:
       lessons_->togglePair(row);
       break;
+    case LessonHotSpot::Intersection:
+      showIntersection(row);
+      break;
     default:
       break;
   }
+}
+
+void ListsTab::showIntersection(int row) {
+  const int slot = lessonPanel_->grid()->lessonSlot(row);
+  if (slot == 0) return;
+  Tfkesishma window(project_, texts_, icons_, slot, this);
+  window.exec();
+  lessonPanel_->grid()->setFocus(Qt::OtherFocusReason);
+}
+
+// --- The distribution window ---
+
+ListsTab::~ListsTab() = default;
+
+void ListsTab::setPrintDesk(PrintDesk desk) {
+  desk_ = std::make_unique<PrintDesk>(std::move(desk));
+}
+
+void ListsTab::showDistribution(DistributionLayout layout) {
+  if (distribution_ == nullptr) {
+    // Without a desk (a test of the lists alone) the workbook goes to the current folder and
+    // is not opened.
+    distribution_ = new TFtaqsimot(project_, texts_, icons_,
+                                   desk_ ? *desk_ : PrintDesk{ProgramFolder("."), {}, {}}, this);
+  }
+  distribution_->showLayout(layout);
 }
 
 // --- Automatic fill of the lists, replacing a teacher ---

@@ -28,13 +28,23 @@ namespace jadvalon {
 
 class IconSet;
 class Project;
+class TFtaqsimot;
 class UiTexts;
+struct PrintDesk;
 
 class ListsTab : public QWidget {
   Q_OBJECT
 
  public:
   ListsTab(Project& project, const UiTexts& texts, const IconSet& icons, QWidget* parent = nullptr);
+  ~ListsTab() override;
+
+  // Where the distribution window writes its workbook and how it opens it.
+  void setPrintDesk(PrintDesk desk);
+  // The distribution window in that layout, opened or brought to the front.
+  void showDistribution(DistributionLayout layout);
+  // Null until it was first opened.
+  TFtaqsimot* distributionWindow() const { return distribution_; }
 
   // Shows a list: its columns and rows, the row remembered for it, the tool strip it needs.
   void showList(ListKind kind);
@@ -111,6 +121,8 @@ class ListsTab : public QWidget {
   // Toggles a teacher's gaps or parallel flag.
   void toggleTeacherFlag(int slot, bool gaps);
   void lessonHotSpotClicked(int row, LessonHotSpot spot);
+  // The intersection window of the lesson in that row of the lesson grid.
+  void showIntersection(int row);
   // A row chosen in the list shows its record's lessons in the panel.
   void followListRow(int row);
   // The panel and the tool strip as the panel's state wants them.
@@ -161,6 +173,8 @@ class ListsTab : public QWidget {
   std::array<QToolButton*, kCommandCount> buttons_{};
   QAction* findAction_ = nullptr;  // Ctrl+F: to the search box
   QAction* replaceTeacher_ = nullptr;
+  std::unique_ptr<PrintDesk> desk_;
+  TFtaqsimot* distribution_ = nullptr;
 };
 
 }  // namespace jadvalon

@@ -4,12 +4,12 @@
 
 #include "entry/bulk_lesson_dialog.h"
 #include "entry/lesson_filter.h"
-#include "entry/lesson_hours.h"
 #include "entry/new_record.h"
 #include "entry/tf_dars.h"
 #include "entry/tf_ish_vaqti.h"
 #include "entry/tf_tanlov.h"
 #include "entry_fixture.h"
+#include "model/lesson_hours.h"
 
 namespace jadvalon::testing {
 namespace {
@@ -464,10 +464,10 @@ class LessonsTest : public QObject {
     // Counted over the five working days.
     QCOMPARE(int(f.image().lessons[2].availableCount), 5 * kPeriods - 1);
     QCOMPARE(int(f.image().lessons[1].grid[0][0]), 1);
-    // Where the lesson can go is shown, without a hand until that window exists.
+    // Where the lesson can go is a hot spot too: it opens the intersection window.
     const QRect open = grid.cellRect(2, LessonListGrid::kOpenSlots);
     QCOMPARE(grid.hotSpotAt(QPoint(open.left() + open.width() - 10, open.top() + 16)),
-             LessonHotSpot::None);
+             LessonHotSpot::Intersection);
   }
 
   void deletingLessonsTakesTheirPlacements() {
