@@ -18,12 +18,7 @@ WriteResult writePdf(const Report& report, const std::filesystem::path& target,
   char platform[] = "offscreen";
   char* argv[] = {name, platformOption, platform, nullptr};
   QGuiApplication application(argc, argv);
-  PageSetup setup;
-  setup.paper = paper == "a3" ? PaperSize::A3 : PaperSize::A4;
-  setup.orientation = orientation == "portrait"    ? PaperOrientation::Portrait
-                      : orientation == "landscape" ? PaperOrientation::Landscape
-                                                   : PaperOrientation::Automatic;
-  return PdfReportWriter(setup).write(report, target);
+  return PdfReportWriter(pageSetupFromWords(paper, orientation)).write(report, target);
 }
 
 }  // namespace jadvalon::cli

@@ -4,17 +4,9 @@
 #include <QPageLayout>
 #include <QSizeF>
 
+#include "reports/paper.h"
+
 namespace jadvalon {
-
-enum class PaperSize { A4, A3 };
-
-// Automatic tries both ways round and keeps the one that needs fewer pages.
-enum class PaperOrientation { Portrait, Landscape, Automatic };
-
-struct PageSetup {
-  PaperSize paper = PaperSize::A4;
-  PaperOrientation orientation = PaperOrientation::Automatic;
-};
 
 // The sheet in points (1/72 inch), the long side down when `landscape` is false.
 QSizeF paperSizePoints(PaperSize paper, bool landscape);

@@ -156,6 +156,11 @@ class Layout {
                  text(a.directorLabel) + QLatin1Char(' ') +
                      (a.director.empty() ? kBlankName : text(a.director)),
                  false, kBlockTextSize, blockWidth, Align::Right, measure_);
+    if (!a.dateAndSeal.empty()) {
+      block.height += 3;
+      addParagraph(block, text(a.dateAndSeal), false, kBlockTextSize, blockWidth, Align::Right,
+                   measure_);
+    }
     for (PageText& piece : block.texts) piece.baseline.rx() += width - blockWidth;
     return block;
   }

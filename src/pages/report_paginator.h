@@ -24,15 +24,16 @@ class ReportPaginator {
   static constexpr double kSmallestTextSize = 8;
   static constexpr double kSmallestCombinedTextSize = 7;
 
+  // Pages show the report's printed form: marked texts, doubles in one cell.
   ReportPaginator(const Report& report, TextMeasure& measure)
-      : report_(report), measure_(measure) {}
+      : report_(printedReport(report)), measure_(measure) {}
 
   PagedReport layout(const PageSetup& setup) const;
   // One orientation, whatever the setup says.
   PagedReport layout(PaperSize paper, bool landscape) const;
 
  private:
-  const Report& report_;
+  Report report_;
   TextMeasure& measure_;
 };
 

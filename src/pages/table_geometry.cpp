@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "pages/text_measure.h"
+#include "reports/table_columns.h"
 
 namespace jadvalon {
 namespace {
@@ -57,11 +58,7 @@ std::pair<double, double> shownExtent(int first, int count, const std::vector<do
 }  // namespace
 
 bool TableGeometry::hasSecondTexts(const ReportTable& table) {
-  for (const ReportRow& row : table.bodyRows)
-    for (const ReportCell& cell : row.cells)
-      if (cell.kind == CellKind::BoldBody && cell.lines.size() > 1 && !cell.lines[1].empty())
-        return true;
-  return false;
+  return jadvalon::hasSecondTexts(table);
 }
 
 TableGeometry::TableGeometry(const ReportTable& table, SecondText second, TextMeasure& measure)
@@ -221,30 +218,8 @@ std::vector<TableGeometry::Tile> TableGeometry::planTiles(double pointSize, doub
     for (const int c : group) w += minimum[c];
     groupWidth.push_back(w);
   }
-  std::vector<std::pair<std::size_t, std::size_t>> ranges;  // [first, last) groups per tile
-  for (std::size_t g = 0; g < groups_.size();) {
-    std::size_t end = g;
-    double used = labels;
-    while (end < groups_.size() && (end == g || used + groupWidth[end] <= width))
-      used += groupWidth[end++];
-    ranges.emplace_back(g, end);
-    g = end;
-  }
-  // The same number of pages, with the groups spread evenly over them: the last page is not
-  // left with one class.
-  const std::size_t count =
-      std::min(groups_.size(), ranges.size() + static_cast<std::size_t>(std::max(0, extraTiles)));
-  std::vector<std::pair<std::size_t, std::size_t>> even;
-  bool evenFits = true;
-  for (std::size_t t = 0, first = 0; t < count; ++t) {
-    const std::size_t last = groups_.size() * (t + 1) / count;
-    double used = labels;
-    for (std::size_t g = first; g < last; ++g) used += groupWidth[g];
-    evenFits = evenFits && last > first && used <= width;
-    even.emplace_back(first, last);
-    first = last;
-  }
-  if (evenFits) ranges = even;
+  const auto ranges =
+      groupsPerPage(groupWidth, labels, width, static_cast<std::size_t>(std::max(0, extraTiles)));
   for (const auto& [first, last] : ranges) {
     Tile tile;
     for (int c = 0; c < labelColumns_; ++c) tile.columns.push_back(c);
@@ -279,12 +254,26 @@ std::vector<double> TableGeometry::rowHeights(const Tile& tile, double pointSize
   std::vector<const Cell*> shown;
   for (const int c : tile.columns)
     for (const int i : cellsStartingAt_[c]) shown.push_back(&cells_[i]);
+  // A wide table keeps a period that any of its entities uses; the page of a few of them
+  // leaves out the periods none of those has (the other shift's, in a school of two).
+  std::vector<char> used(rows_, 1);
+  if (static_cast<int>(tile.columns.size()) < columns_) {
+    std::fill(used.begin() + headerRows_, used.end(), 0);
+    for (const Cell* cell : shown) {
+      const bool text = std::any_of(cell->paragraphs.begin(), cell->paragraphs.end(),
+                                    [](const Paragraph& p) { return !p.empty(); });
+      if (cell->row < headerRows_ || cell->column < labelColumns_ || !text) continue;
+      std::fill(used.begin() + cell->row, used.begin() + cell->row + cell->rowSpan, 1);
+    }
+  }
   for (const Cell* cell : shown) {
     if (cell->rowSpan != 1) continue;
     double width = 0;
     const double height = cellHeight(*cell, width);
     if (width > 0) heights[cell->row] = std::max(heights[cell->row], height);
   }
+  for (int r = 0; r < rows_; ++r)
+    if (!used[r]) heights[r] = 0;
   for (const Cell* spanning : shown) {
     const Cell& cell = *spanning;
     if (cell.rowSpan == 1) continue;
@@ -292,8 +281,12 @@ std::vector<double> TableGeometry::rowHeights(const Tile& tile, double pointSize
     const double height = cellHeight(cell, width);
     if (width <= 0) continue;
     double have = 0;
-    for (int r = cell.row; r < cell.row + cell.rowSpan; ++r) have += heights[r];
-    if (have < height) heights[cell.row + cell.rowSpan - 1] += height - have;
+    int lastUsed = -1;
+    for (int r = cell.row; r < cell.row + cell.rowSpan; ++r) {
+      have += heights[r];
+      if (used[r]) lastUsed = r;
+    }
+    if (lastUsed >= 0 && have < height) heights[lastUsed] += height - have;
   }
   return heights;
 }
@@ -321,7 +314,8 @@ void TableGeometry::draw(LaidOutPage& page, const Tile& tile, const std::vector<
   for (const Cell& cell : cells_) {
     const auto [left, width] = shownExtent(cell.column, cell.colSpan, columnX, columnWidth);
     const auto [top, height] = shownExtent(cell.row, cell.rowSpan, rowY, heights);
-    if (left < 0 || top < 0) continue;
+    // Rows left out of this page have no height.
+    if (left < 0 || top < 0 || height <= 0) continue;
     page.boxes.push_back({QRectF(left, top, width, height), cell.fill, true});
     std::vector<FlowLine> lines;
     for (const Paragraph& paragraph : cell.paragraphs) {

@@ -20,20 +20,42 @@ struct SlotTexts {
   std::string third;   // room
 };
 
+// A cell's texts twice: as the HTML page has always spelled them, and marked for the printed
+// forms, where each group of a split lesson says which it is ("(1)", "(2)"), a fortnightly
+// lesson its week ("(I)", "(II)"), and a teacher or room that both halves share stands once.
+struct SlotContent {
+  SlotTexts page;
+  SlotTexts marked;
+};
+struct RoomContent {
+  std::vector<std::string> page;
+  std::vector<std::string> marked;
+};
+
 class CellTexts {
  public:
   CellTexts(const TLoyiha& image, const IdMaps& ids, const OccupancyIndex& index,
             const ReportOptions& options);
 
-  SlotTexts forClass(int classSlot, int day, int period) const;
-  SlotTexts forTeacher(int teacherSlot, int day, int period) const;
-  // One text per lesson in the room at that time (more than one only in a clash).
-  std::vector<std::string> forRoom(int roomSlot, int day, int period) const;
+  SlotContent forClass(int classSlot, int day, int period) const;
+  SlotContent forTeacher(int teacherSlot, int day, int period) const;
+  // One text per lesson in the room at that time (more than one only in a clash or when two
+  // fortnightly lessons share the slot).
+  RoomContent forRoom(int roomSlot, int day, int period) const;
+  // Whether the entity has at (day, period) the very lesson of the period before, every week
+  // and in the same rooms: the second period of a double.
+  bool continuesDouble(ResourceKind kind, int slot, int day, int period) const;
 
  private:
-  // The placements at the slot, one per lesson: a lesson held in both halves by two
-  // fortnightly placements is one lesson.
-  std::vector<const TJoy*> distinctLessons(ResourceKind kind, int slot, int day, int period) const;
+  // A lesson at the slot and the weeks it is held there: 1 week I, 2 week II, 3 both.
+  struct LessonAt {
+    const TJoy* placement;
+    const TDars* lesson;
+    int weeks;
+  };
+  // The lessons at the slot, each once: a lesson held in both halves by two fortnightly
+  // placements is one lesson, held every week.
+  std::vector<LessonAt> lessonsAt(ResourceKind kind, int slot, int day, int period) const;
   const TDars* lessonOf(const TJoy& placement) const;
 
   const TLoyiha& image_;

@@ -68,7 +68,8 @@ void ClassReportBuilder::addSeparate(Report& report, int classSlot) const {
         return index_.occupied(ResourceKind::Class, classSlot, day, period);
       },
       [&](ReportRow& row, int day, int period) {
-        addSlotCells(row, cellTexts_.forClass(classSlot, day, period));
+        addSlotCells(row, cellTexts_.forClass(classSlot, day, period),
+                     cellTexts_.continuesDouble(ResourceKind::Class, classSlot, day, period));
       });
   report.tables.push_back(std::move(table));
 }
@@ -105,7 +106,8 @@ void ClassReportBuilder::addCombined(Report& report, const std::vector<int>& cho
       },
       [&](ReportRow& row, int day, int period) {
         for (const int classSlot : chosen)
-          addSlotCells(row, cellTexts_.forClass(classSlot, day, period));
+          addSlotCells(row, cellTexts_.forClass(classSlot, day, period),
+                       cellTexts_.continuesDouble(ResourceKind::Class, classSlot, day, period));
       });
   report.tables.push_back(std::move(table));
 }

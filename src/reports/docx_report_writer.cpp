@@ -4,37 +4,21 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <utility>
+
+#include "reports/paper_table_plan.h"
+#include "reports/table_columns.h"
 
 namespace jadvalon {
 
 namespace {
 
-// A4 with half-inch margins, in twentieths of a point.
-constexpr int kPaperLong = 16838;
-constexpr int kPaperShort = 11906;
-constexpr int kMargin = 720;
-constexpr int kTwipsPerPixel = 15;  // at 96 pixels per inch
-
-// Landscape, unless every table fits the width of an upright page: a class table is narrow and
-// tall, and standing up it prints on one page instead of running onto a second.
-struct PageShape {
-  bool landscape = true;
-  int width() const { return landscape ? kPaperLong : kPaperShort; }
-  int height() const { return landscape ? kPaperShort : kPaperLong; }
-  int usableWidth() const { return width() - 2 * kMargin; }
-};
-
-PageShape pageFor(const Report& report) {
-  PageShape upright{false};
-  for (const ReportTable& table : report.tables)
-    if (table.width() * kTwipsPerPixel > upright.usableWidth()) return PageShape{true};
-  return report.tables.empty() ? PageShape{true} : upright;
-}
-
 constexpr const char* kXmlDeclaration =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+constexpr const char* kRelationshipNamespace =
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
 constexpr const char* kWordNamespace =
     "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
 
@@ -111,12 +95,14 @@ bool boldKind(CellKind kind) {
   return kind != CellKind::Body && kind != CellKind::BoldBody && kind != CellKind::RoomCell;
 }
 
-// The texts of a cell at the table's font size (half-points).
-std::string cellRuns(const ReportCell& cell, int halfPoints) {
+// The texts of a cell at the table's font size (half-points); the second text of a bold cell
+// under the first, or beside it.
+std::string cellRuns(const ReportCell& cell, int halfPoints, bool secondBeside) {
   if (cell.kind == CellKind::BoldBody) {
     const std::string first = cell.lines.empty() ? std::string() : cell.lines[0];
     const std::string second = cell.lines.size() > 1 ? cell.lines[1] : std::string();
     if (first.empty() && second.empty()) return {};
+    if (secondBeside) return run(first, true, halfPoints) + run(" " + second, false, halfPoints);
     return run(first, true, halfPoints) + kBreak + run(second, false, halfPoints);
   }
   std::string runs;
@@ -129,16 +115,16 @@ std::string cellRuns(const ReportCell& cell, int halfPoints) {
 
 class TableXml {
  public:
-  TableXml(const ReportTable& table, int usableWidth) : table_(table) {
-    const int total = std::max(table.width(), 1) * kTwipsPerPixel;
-    // A table wider than the page is scaled down to fit it, as a browser's print does.
-    const double scale = total > usableWidth ? double(usableWidth) / total : 1.0;
-    // Text and padding shrink with the columns, as in a browser's shrunk printout, down to a
-    // size that still reads on paper.
-    halfPoints_ = std::clamp(int(18 * scale + 0.5), kSmallestHalfPoints, 18);
-    padding_ = std::max(15, int(60 * scale));
-    for (const int width : table.columnWidths)
-      widths_.push_back(std::max(1, int(width * kTwipsPerPixel * scale)));
+  // The table (or one part of it) at a text size with the planned column widths.
+  TableXml(const ReportTable& table, std::vector<int> widths, double pointSize, bool secondBeside)
+      : table_(table), widths_(std::move(widths)), secondBeside_(secondBeside) {
+    halfPoints_ = static_cast<int>(std::lround(pointSize * 2));
+    paddingX_ = sheetPaddingX(pointSize);
+    paddingY_ = sheetPaddingY(pointSize);
+    // Rows that go onto one page together: all but the last of each keep with the next.
+    keepWithNext_.assign(table.headerRows.size() + table.bodyRows.size(), 1);
+    for (const auto& [first, end] : rowBlocks(table))
+      keepWithNext_[table.headerRows.size() + static_cast<std::size_t>(end) - 1] = 0;
   }
 
   std::string xml() const {
@@ -149,11 +135,11 @@ class TableXml {
     for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"})
       x += std::string("<w:") + side +
            " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>";
-    const std::string side = std::to_string(padding_);
+    const std::string side = std::to_string(paddingX_);
     x += "</w:tblBorders><w:tblLayout w:type=\"fixed\"/><w:tblCellMar>"
          "<w:top w:w=\"" +
-         std::to_string(padding_ / 2) + "\" w:type=\"dxa\"/><w:left w:w=\"" + side +
-         "\" w:type=\"dxa\"/><w:bottom w:w=\"" + std::to_string(padding_ / 2) +
+         std::to_string(paddingY_) + "\" w:type=\"dxa\"/><w:left w:w=\"" + side +
+         "\" w:type=\"dxa\"/><w:bottom w:w=\"" + std::to_string(paddingY_) +
          "\" w:type=\"dxa\"/><w:right w:w=\"" + side +
          "\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid>";
     for (const int w : widths_) x += "<w:gridCol w:w=\"" + std::to_string(w) + "\"/>";
@@ -189,13 +175,14 @@ class TableXml {
       for (int c = 0; c < columns;) {
         const Slot& slot = grid[r][c];
         if (!slot.cell) {  // a row shorter than the grid
-          x += cellXml(nullptr, c, 1, false, false);
+          x += cellXml(nullptr, c, 1, false, false, keepWithNext_[r]);
           ++c;
           continue;
         }
         const int span = std::min(columns - c, std::max(1, slot.cell->cell->colSpan));
         const bool continued = slot.cell->row != r;
-        x += cellXml(slot.cell->cell, c, span, slot.cell->cell->rowSpan > 1, continued);
+        x += cellXml(slot.cell->cell, c, span, slot.cell->cell->rowSpan > 1, continued,
+                     keepWithNext_[r]);
         c += span;
       }
       x += "</w:tr>";
@@ -203,8 +190,8 @@ class TableXml {
     return x;
   }
 
-  std::string cellXml(const ReportCell* cell, int column, int span, bool merged,
-                      bool continued) const {
+  std::string cellXml(const ReportCell* cell, int column, int span, bool merged, bool continued,
+                      bool keepNext) const {
     int width = 0;
     for (int c = column; c < column + span; ++c) width += widths_[c];
     std::string x = "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(width) + "\" w:type=\"dxa\"/>";
@@ -214,17 +201,19 @@ class TableXml {
       x += std::string("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"") + fillOf(cell->kind) +
            "\"/>";
     x += "<w:vAlign w:val=\"center\"/></w:tcPr>";
-    x += paragraph(cell && !continued ? cellRuns(*cell, halfPoints_) : std::string(), {"center"});
+    x += paragraph(cell && !continued ? cellRuns(*cell, halfPoints_, secondBeside_) : std::string(),
+                   {"center", keepNext, false});
     x += "</w:tc>";
     return x;
   }
 
-  static constexpr int kSmallestHalfPoints = 12;  // 6 pt
-
   const ReportTable& table_;
   std::vector<int> widths_;
   int halfPoints_ = 18;
-  int padding_ = 60;
+  int paddingX_ = 60;
+  int paddingY_ = 30;
+  std::vector<char> keepWithNext_;
+  bool secondBeside_ = false;
 };
 
 std::string signatureText(const SignatureLine& signature) {
@@ -243,6 +232,7 @@ std::string approvalXml(const ApprovalBlock& a, bool pageBreakBefore) {
                      (a.director.empty() ? std::string("________________________") : a.director),
                  false),
              rest) +
+         (a.dateAndSeal.empty() ? std::string() : paragraph(run(a.dateAndSeal, false), rest)) +
          paragraph({}, rest);
 }
 
@@ -275,6 +265,8 @@ std::string contentTypesXml() {
          "vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
          "<Override PartName=\"/word/settings.xml\" ContentType=\"application/"
          "vnd.openxmlformats-officedocument.wordprocessingml.settings+xml\"/>"
+         "<Override PartName=\"/word/footer1.xml\" ContentType=\"application/"
+         "vnd.openxmlformats-officedocument.wordprocessingml.footer+xml\"/>"
          "<Override PartName=\"/docProps/core.xml\" "
          "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
          "<Override PartName=\"/docProps/app.xml\" ContentType=\"application/"
@@ -298,7 +290,40 @@ std::string documentRelsXml() {
          "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
          "relationships/styles\" Target=\"styles.xml\"/>"
          "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-         "relationships/settings\" Target=\"settings.xml\"/></Relationships>\n";
+         "relationships/settings\" Target=\"settings.xml\"/>"
+         "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+         "relationships/footer\" Target=\"footer1.xml\"/></Relationships>\n";
+}
+
+// A run of 8 pt text, or a field (the page number, the number of pages) at 8 pt.
+std::string footerRun(const std::string& text) { return run(text, false, 16); }
+std::string footerField(const char* field) {
+  return std::string("<w:fldSimple w:instr=\" ") + field +
+         " \"><w:r><w:rPr><w:sz w:val=\"16\"/></w:rPr><w:t>1</w:t></w:r></w:fldSimple>";
+}
+
+// The line at the foot of every page: the school, the report's title and year, the date it
+// holds from, and the page number as the language writes it ("Page %1 of %2").
+std::string footerXml(const Report& report) {
+  std::string details = report.institution;
+  auto add = [&](const std::string& part) {
+    if (!part.empty()) details += (details.empty() ? "" : " \xC2\xB7 ") + part;
+  };
+  add(report.title + (report.academicYear.empty() ? "" : " " + report.academicYear));
+  add(report.validFrom);
+  std::string runs = footerRun(details + (details.empty() ? "" : " \xC2\xB7 "));
+  const std::string& format = report.pageNumberFormat;
+  const std::size_t page = format.find("%1");
+  const std::size_t count = format.find("%2");
+  if (page == std::string::npos || count == std::string::npos || count < page) {
+    runs += footerField("PAGE") + footerRun(" / ") + footerField("NUMPAGES");
+  } else {
+    runs += footerRun(format.substr(0, page)) + footerField("PAGE") +
+            footerRun(format.substr(page + 2, count - page - 2)) + footerField("NUMPAGES") +
+            footerRun(format.substr(count + 2));
+  }
+  return std::string(kXmlDeclaration) + "<w:ftr " + kWordNamespace + ">" +
+         paragraph(runs, {"center"}) + "</w:ftr>\n";
 }
 
 std::string coreXml(const Report& report) {
@@ -318,8 +343,86 @@ std::string appXml() {
 
 }  // namespace
 
-std::string DocxReportWriter::documentXml(const Report& report) {
-  const PageShape page = pageFor(report);
+namespace {
+
+bool separateLayout(const Report& report) {
+  return report.layout == ReportLayout::ClassesSeparate ||
+         report.layout == ReportLayout::TeachersSeparate ||
+         report.layout == ReportLayout::RoomsSeparate;
+}
+
+// The tables of a report on one way round of the paper, and what that costs in sheets.
+struct DocumentPlan {
+  bool landscape = false;
+  PaperSheet sheet;
+  std::vector<TablePlan> tables;
+  int pages = 0;
+  double smallest = 0;
+};
+
+// Heights of what stands around the tables, in twentieths of a point, generously.
+constexpr int kCaptionHeight = 300;
+constexpr int kApprovalHeight = 6 * 230;
+constexpr int kHeadingHeight = 700;
+constexpr int kSignaturesHeight = 800;
+constexpr int kBrokenWordsPenalty = 100000;
+
+DocumentPlan planDocument(const Report& report, PaperSize paper, bool landscape) {
+  DocumentPlan plan;
+  plan.landscape = landscape;
+  plan.sheet = paperSheet(paper, landscape);
+  const bool separate = separateLayout(report);
+  const int width = plan.sheet.usableWidth();
+  for (std::size_t i = 0; i < report.tables.size(); ++i) {
+    const ReportTable& table = report.tables[i];
+    int room = plan.sheet.usableHeight() - kCaptionHeight;
+    if (i == 0 && !report.heading.empty()) room -= kHeadingHeight;
+    if (table.preamble == TablePreamble::Approval || (i == 0 && report.approvalAtTop))
+      room -= kApprovalHeight;
+    if (i + 1 == report.tables.size() && report.signatures) room -= kSignaturesHeight;
+    // A table of one entity on one page at 11 to 8 pt, its second texts beside the first
+    // ones when that is what it takes; one of all entities as large as its width allows from
+    // 9 pt, never under 7, cut between entities when it is wider.
+    TablePlan tablePlan;
+    if (separate) {
+      tablePlan = PaperTablePlanner(table).plan(width, room, 11, 8, false);
+      if (!tablePlan.fits && hasSecondTexts(table)) {
+        TablePlan beside = PaperTablePlanner(table, true).plan(width, room, 11, 8, false);
+        if (beside.fits || beside.height < tablePlan.height) tablePlan = std::move(beside);
+      }
+    } else {
+      tablePlan = PaperTablePlanner(table).plan(width, room, 9, 7, true);
+    }
+    const int perPart = std::max(1, (tablePlan.height + room - 1) / std::max(room, 1));
+    plan.pages += perPart * static_cast<int>(tablePlan.parts.size());
+    // Words broken inside are worse than any number of pages.
+    if (!tablePlan.wordsWhole) plan.pages += kBrokenWordsPenalty;
+    plan.smallest =
+        plan.smallest == 0 ? tablePlan.pointSize : std::min(plan.smallest, tablePlan.pointSize);
+    plan.tables.push_back(std::move(tablePlan));
+  }
+  if (plan.pages == 0) plan.pages = 1;
+  return plan;
+}
+
+// Automatic: the way round that needs fewer sheets, then the larger text, then upright.
+DocumentPlan chooseDocumentPlan(const Report& report, const PageSetup& setup) {
+  if (setup.orientation != PaperOrientation::Automatic)
+    return planDocument(report, setup.paper, setup.orientation == PaperOrientation::Landscape);
+  DocumentPlan upright = planDocument(report, setup.paper, false);
+  DocumentPlan turned = planDocument(report, setup.paper, true);
+  if (turned.pages < upright.pages ||
+      (turned.pages == upright.pages && turned.smallest > upright.smallest))
+    return turned;
+  return upright;
+}
+
+}  // namespace
+
+std::string DocxReportWriter::documentXml(const Report& model, const PageSetup& setup) {
+  const Report report = printedReport(model);
+  const DocumentPlan plan = chooseDocumentPlan(report, setup);
+  const bool separate = separateLayout(report);
   std::string body;
   if (!report.heading.empty())
     body += paragraph(run(report.heading, true, 28), {"center", true, false}) +
@@ -327,15 +430,27 @@ std::string DocxReportWriter::documentXml(const Report& report) {
   if (report.approvalAtTop) body += approvalXml(report.approval, false);
   for (std::size_t i = 0; i < report.tables.size(); ++i) {
     const ReportTable& table = report.tables[i];
-    // Every table after the first starts a page, with whatever stands above it.
-    const bool breakBefore = i > 0;
-    bool broken = false;
-    if (table.preamble == TablePreamble::Approval) {
-      body += approvalXml(report.approval, breakBefore);
-      broken = breakBefore;
+    const TablePlan& tablePlan = plan.tables[i];
+    for (std::size_t part = 0; part < tablePlan.parts.size(); ++part) {
+      // Every table of one entity, and every part of a cut table, starts a page, with
+      // whatever stands above it.
+      const bool breakBefore = (i > 0 && separate) || part > 0;
+      bool broken = false;
+      if (part == 0 && table.preamble == TablePreamble::Approval) {
+        body += approvalXml(report.approval, breakBefore);
+        broken = breakBefore;
+      }
+      body += paragraph(run(table.caption, true, 22), {"center", true, breakBefore && !broken});
+      const TablePart& columns = tablePlan.parts[part];
+      if (tablePlan.parts.size() == 1) {
+        body += TableXml(table, columns.widths, tablePlan.pointSize, tablePlan.secondBeside).xml();
+      } else {
+        // A part shows the periods its own entities have.
+        const ReportTable slice =
+            withoutEmptyRows(columnSlice(table, columns.columns), columnGroupsOf(table).labels);
+        body += TableXml(slice, columns.widths, tablePlan.pointSize, tablePlan.secondBeside).xml();
+      }
     }
-    body += paragraph(run(table.caption, true, 22), {"center", true, breakBefore && !broken});
-    body += TableXml(table, page.usableWidth()).xml();
   }
   if (report.signatures) {
     body += paragraph({}, {});
@@ -344,24 +459,26 @@ std::string DocxReportWriter::documentXml(const Report& report) {
   }
   // A document ends with a paragraph, also after a table.
   body += paragraph({}, {});
-  return std::string(kXmlDeclaration) + "<w:document " + kWordNamespace + "><w:body>" + body +
-         "<w:sectPr><w:pgSz w:w=\"" + std::to_string(page.width()) + "\" w:h=\"" +
-         std::to_string(page.height()) + "\"" + (page.landscape ? " w:orient=\"landscape\"" : "") +
-         "/><w:pgMar w:top=\"" + std::to_string(kMargin) + "\" w:right=\"" +
-         std::to_string(kMargin) + "\" w:bottom=\"" + std::to_string(kMargin) + "\" w:left=\"" +
-         std::to_string(kMargin) +
-         "\" w:header=\"360\" w:footer=\"360\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>\n";
+  const std::string margin = std::to_string(PaperSheet::kMargin);
+  return std::string(kXmlDeclaration) + "<w:document " + kWordNamespace + " " +
+         kRelationshipNamespace + "><w:body>" + body +
+         "<w:sectPr><w:footerReference w:type=\"default\" r:id=\"rId3\"/><w:pgSz w:w=\"" +
+         std::to_string(plan.sheet.width) + "\" w:h=\"" + std::to_string(plan.sheet.height) + "\"" +
+         (plan.landscape ? " w:orient=\"landscape\"" : "") + "/><w:pgMar w:top=\"" + margin +
+         "\" w:right=\"" + margin + "\" w:bottom=\"" + margin + "\" w:left=\"" + margin +
+         "\" w:header=\"284\" w:footer=\"284\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>\n";
 }
 
-std::vector<std::uint8_t> DocxReportWriter::render(const Report& report) {
+std::vector<std::uint8_t> DocxReportWriter::render(const Report& report, const PageSetup& setup) {
   // The content types come first, as office programs expect.
   const std::vector<std::pair<std::string, std::string>> parts = {
       {"[Content_Types].xml", contentTypesXml()},
       {"_rels/.rels", packageRelsXml()},
-      {"word/document.xml", documentXml(report)},
+      {"word/document.xml", documentXml(report, setup)},
       {"word/_rels/document.xml.rels", documentRelsXml()},
       {"word/styles.xml", stylesXml()},
       {"word/settings.xml", settingsXml()},
+      {"word/footer1.xml", footerXml(report)},
       {"docProps/core.xml", coreXml(report)},
       {"docProps/app.xml", appXml()},
   };
@@ -408,7 +525,7 @@ std::vector<std::uint8_t> DocxReportWriter::render(const Report& report) {
 
 WriteResult DocxReportWriter::write(const Report& report,
                                     const std::filesystem::path& target) const {
-  const std::vector<std::uint8_t> bytes = render(report);
+  const std::vector<std::uint8_t> bytes = render(report, setup_);
   if (bytes.empty()) return {WriteError::Other, "the document could not be packed"};
   return writeFileAtomically(target, bytes);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "reports/workbook_file.h"
+#include "reports/worksheet_names.h"
 
 namespace jadvalon {
 
@@ -15,7 +16,7 @@ lxw_format* gridFormat(lxw_workbook* workbook, const TextGrid& grid, bool fixed)
   lxw_format* f = workbook_add_format(workbook);
   format_set_border(f, LXW_BORDER_THIN);
   format_set_num_format(f, "@");
-  format_set_align(f, LXW_ALIGN_CENTER);
+  if (grid.centred) format_set_align(f, LXW_ALIGN_CENTER);
   format_set_font_name(f, grid.fontName.c_str());
   format_set_font_size(f, grid.fontSize);
   if (fixed) {
@@ -25,13 +26,7 @@ lxw_format* gridFormat(lxw_workbook* workbook, const TextGrid& grid, bool fixed)
   return f;
 }
 
-}  // namespace
-
-WriteResult writeGridWorkbook(const TextGrid& grid, const std::filesystem::path& target) {
-  WorkbookFile file(target);
-  lxw_workbook* workbook = file.workbook();
-  if (!workbook) return file.finish();
-  lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+void writeSheet(lxw_workbook* workbook, lxw_worksheet* sheet, const TextGrid& grid) {
   lxw_format* plain = gridFormat(workbook, grid, false);
   lxw_format* fixed = gridFormat(workbook, grid, true);
 
@@ -51,6 +46,28 @@ WriteResult writeGridWorkbook(const TextGrid& grid, const std::filesystem::path&
       worksheet_write_string(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
                              text.c_str(), isFixed ? fixed : plain);
     }
+  }
+}
+
+}  // namespace
+
+WriteResult writeGridWorkbook(const TextGrid& grid, const std::filesystem::path& target) {
+  return writeGridWorkbook(std::vector<NamedGrid>{{std::string(), grid}}, target);
+}
+
+WriteResult writeGridWorkbook(const std::vector<NamedGrid>& sheets,
+                              const std::filesystem::path& target) {
+  WorkbookFile file(target);
+  lxw_workbook* workbook = file.workbook();
+  if (!workbook) return file.finish();
+  std::vector<std::string> wanted;
+  for (const NamedGrid& sheet : sheets) wanted.push_back(sheet.name);
+  // A grid without a name of its own gets the spreadsheet program's default name.
+  const bool unnamed = sheets.size() == 1 && sheets.front().name.empty();
+  const std::vector<std::string> names = worksheetNames(wanted);
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, unnamed ? nullptr : names[i].c_str());
+    writeSheet(workbook, sheet, sheets[i].grid);
   }
   return file.finish();
 }

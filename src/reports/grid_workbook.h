@@ -19,8 +19,17 @@ struct TextGrid {
   std::uint32_t fixedColour = 0xF0F0F0;  // 0xRRGGBB
   std::string fontName = "Tahoma";
   double fontSize = 8;
+  bool centred = true;  // cell texts centred; lists read better aligned left
 };
 
 WriteResult writeGridWorkbook(const TextGrid& grid, const std::filesystem::path& target);
+
+// Several grids, one worksheet each, under the names given (made valid and unique).
+struct NamedGrid {
+  std::string name;
+  TextGrid grid;
+};
+WriteResult writeGridWorkbook(const std::vector<NamedGrid>& sheets,
+                              const std::filesystem::path& target);
 
 }  // namespace jadvalon

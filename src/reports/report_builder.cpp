@@ -76,9 +76,9 @@ Report ReportBuilder::build() const {
     else
       report.validFrom.replace(mark, 2, options_.validFrom);
   }
-  report.approval = {line(kReportApprovedHeading), loadText(image_.header.institution),
-                     line(kReportDirectorOf), line(kReportDirectorSignature),
-                     loadText(image_.header.director)};
+  report.approval = {line(kReportApprovedHeading),     loadText(image_.header.institution),
+                     line(kReportDirectorOf),          line(kReportDirectorSignature),
+                     loadText(image_.header.director), line(kReportDateAndSeal)};
   report.signatures = options_.approval;
   report.signatureLines = {
       {line(kDeputyDirectorLabel), loadText(image_.teachers[kDeputyDirectorSlot].name)},
@@ -123,16 +123,26 @@ void ReportBuilder::addHeadingCells(ReportRow& row, CellKind kind, int first, in
   if (options_.thirdColumn) row.cells.push_back(cell(kind, line(third)));
 }
 
-void ReportBuilder::addSlotCells(ReportRow& row, const SlotTexts& texts) const {
+void ReportBuilder::addSlotCells(ReportRow& row, const SlotContent& texts,
+                                 bool continuesDouble) const {
+  const SlotTexts& page = texts.page;
+  const SlotTexts& marked = texts.marked;
+  auto add = [&](CellKind kind, std::vector<std::string> lines,
+                 std::vector<std::string> markedLines) {
+    ReportCell added{kind, std::move(lines)};
+    if (markedLines != added.lines) added.markedLines = std::move(markedLines);
+    added.continuesAbove = continuesDouble;
+    row.cells.push_back(std::move(added));
+  };
   if (options_.separateColumn) {
-    row.cells.push_back(cell(CellKind::Body, texts.first));
-    row.cells.push_back(cell(CellKind::Body, texts.second));
+    add(CellKind::Body, {page.first}, {marked.first});
+    add(CellKind::Body, {page.second}, {marked.second});
   } else if (options_.secondColumn) {
-    row.cells.push_back(ReportCell{CellKind::BoldBody, {texts.first, texts.second}});
+    add(CellKind::BoldBody, {page.first, page.second}, {marked.first, marked.second});
   } else {
-    row.cells.push_back(cell(CellKind::Body, texts.first));
+    add(CellKind::Body, {page.first}, {marked.first});
   }
-  if (options_.thirdColumn) row.cells.push_back(cell(CellKind::RoomCell, texts.third));
+  if (options_.thirdColumn) add(CellKind::RoomCell, {page.third}, {marked.third});
 }
 
 int ReportBuilder::columnsPerEntity() const {

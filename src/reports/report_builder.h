@@ -46,8 +46,9 @@ class ReportBuilder {
   // Headings of the entity columns: first and second in their own cells or joined by "/",
   // then the third.
   void addHeadingCells(ReportRow& row, CellKind kind, int first, int second, int third) const;
-  // The cells of one class or teacher at one slot.
-  void addSlotCells(ReportRow& row, const SlotTexts& texts) const;
+  // The cells of one class or teacher at one slot; `continuesDouble`: the second period of a
+  // double, which the printed forms join to the cell above.
+  void addSlotCells(ReportRow& row, const SlotContent& texts, bool continuesDouble) const;
   // Entity columns of a class or teacher: 1, plus the separate second, plus the room.
   int columnsPerEntity() const;
 

@@ -36,6 +36,12 @@ struct ReportCell {
   std::vector<std::string> lines;
   int rowSpan = 1;
   int colSpan = 1;
+  // What the printed forms (pages, Word, Excel) show instead of `lines` when it differs: the
+  // texts with group and week marks. The HTML page keeps `lines`.
+  std::vector<std::string> markedLines = {};
+  // The second period of a double: the printed forms join this cell to the one above it,
+  // where the HTML page repeats it.
+  bool continuesAbove = false;
 };
 
 struct ReportRow {
@@ -64,6 +70,9 @@ struct ApprovalBlock {
   std::string directorOf;     // ... followed by "director"
   std::string directorLabel;  // signature line before the director's name
   std::string director;       // may be empty: an underscore line is printed instead
+  // Where the date is written by hand and the seal is put: printed forms only, the HTML page
+  // keeps its block.
+  std::string dateAndSeal;
 };
 
 // One signature at the foot of a report.
@@ -92,6 +101,15 @@ struct Report {
   std::vector<SignatureLine> signatureLines;  // deputy director, then psychologist
   std::vector<ReportTable> tables;
 };
+
+// Whether some cell has a bold first text with a second text that could stand beside it.
+bool hasSecondTexts(const ReportTable& table);
+
+// The table as the printed forms show it: marked texts, and the periods of a double in one
+// cell spanning their rows.
+ReportTable printedTable(const ReportTable& table);
+// The report with every table in its printed form.
+Report printedReport(Report report);
 
 // A cell with its position in the table's column grid, once row spans from above are counted.
 struct PlacedCell {

@@ -36,8 +36,12 @@ std::string RoomReportBuilder::cellHeading() const {
 }
 
 ReportCell RoomReportBuilder::roomCell(int roomSlot, int day, int period) const {
-  ReportCell body{CellKind::Body, cellTexts_.forRoom(roomSlot, day, period)};
+  RoomContent texts = cellTexts_.forRoom(roomSlot, day, period);
+  ReportCell body{CellKind::Body, std::move(texts.page)};
   if (body.lines.empty()) body.lines.emplace_back();
+  if (texts.marked != body.lines && !texts.marked.empty())
+    body.markedLines = std::move(texts.marked);
+  body.continuesAbove = cellTexts_.continuesDouble(ResourceKind::Room, roomSlot, day, period);
   return body;
 }
 

@@ -66,7 +66,8 @@ void TeacherReportBuilder::addSeparate(Report& report, int teacherSlot) const {
   table.headerRows.push_back(std::move(second));
 
   addDayAcrossRows(table, [&](ReportRow& row, int day, int period) {
-    addSlotCells(row, cellTexts_.forTeacher(teacherSlot, day, period));
+    addSlotCells(row, cellTexts_.forTeacher(teacherSlot, day, period),
+                 cellTexts_.continuesDouble(ResourceKind::Teacher, teacherSlot, day, period));
   });
   report.tables.push_back(std::move(table));
 }
@@ -104,7 +105,8 @@ void TeacherReportBuilder::addCombined(Report& report, const std::vector<int>& c
       },
       [&](ReportRow& row, int day, int period) {
         for (const int teacherSlot : chosen)
-          addSlotCells(row, cellTexts_.forTeacher(teacherSlot, day, period));
+          addSlotCells(row, cellTexts_.forTeacher(teacherSlot, day, period),
+                       cellTexts_.continuesDouble(ResourceKind::Teacher, teacherSlot, day, period));
       });
   report.tables.push_back(std::move(table));
 }

@@ -140,6 +140,39 @@ TEST_F(Pages, AWideCombinedTableIsCutBetweenEntitiesWithTheLabelColumnsOnEveryPa
   EXPECT_EQ(entitiesSeen.size(), 30u);
 }
 
+TEST_F(Pages, APageOfAWideTableLeavesOutThePeriodsNoneOfItsEntitiesHas) {
+  // Period 7 belongs to the second half of the entities only, as the afternoon shift's does.
+  ReportTable table = testing::dayDownTable("All", TableShape{30, 2, 7, 1});
+  for (ReportRow& row : table.bodyRows) {
+    if (row.cells[row.cells[0].kind == CellKind::DaySpan ? 1 : 0].lines[0] != "7") continue;
+    const std::size_t labels = row.cells.size() - 2 * 30;
+    for (std::size_t c = labels; c < labels + 2 * 15; ++c)
+      for (std::string& line : row.cells[c].lines) line.clear();
+  }
+  const PagedReport paged = layout(testing::reportOf(ReportLayout::ClassesCombined, {table}),
+                                   {PaperSize::A4, PaperOrientation::Landscape});
+  int withoutSeventh = 0;
+  for (const LaidOutPage& page : paged.pages) {
+    bool first = false, second = false, seventh = false;
+    for (const PageText& piece : page.texts) {
+      first = first || piece.text == QStringLiteral("Entity1");
+      second = second || piece.text == QStringLiteral("Entity30");
+      // The period label, left of the classes (the footer's page count stands at the right).
+      seventh = seventh || (piece.text == QStringLiteral("7") && piece.baseline.x() < 120);
+    }
+    EXPECT_TRUE(pageHolds(page, QStringLiteral("S1.1")) || pageHolds(page, QStringLiteral("S2.1")));
+    if (second) {
+      EXPECT_TRUE(seventh);
+    }
+    if (first) {
+      EXPECT_FALSE(seventh);
+      ++withoutSeventh;
+    }
+  }
+  EXPECT_GT(withoutSeventh, 0);
+  expectReadableAndOnTheSheet(paged, ReportPaginator::kSmallestCombinedTextSize, measure);
+}
+
 struct OrientationCase {
   const char* name;
   ReportLayout layout;

@@ -60,13 +60,14 @@ TEST_F(OfficeFixture, WorkbookHasOneSheetPerTeacherWithMergedSpans) {
   EXPECT_NE(xlsx.at("xl/workbook.xml").find("name=\"Kar\""), std::string::npos);
   EXPECT_NE(xlsx.at("xl/workbook.xml").find("name=\"Sai_D_\""), std::string::npos);
 
-  // Rows: heading, three approval lines, caption, two header rows, four periods, a gap and
-  // the two signatures; columns: period, time, and two per day.
+  // Rows: heading, four approval lines (the last for the date and the seal), caption, two
+  // header rows, four periods, a gap and the two signatures; columns: period, time, and two
+  // per day.
   const std::string& sheet = xlsx.at("xl/worksheets/sheet1.xml");
-  for (const char* range : {"A1:N1", "A2:N2", "A4:N4", "A5:N5", "A6:A7", "B6:B7", "C6:D6", "M6:N6",
-                            "A13:N13", "A14:N14"})
+  for (const char* range : {"A1:N1", "A2:N2", "A5:N5", "A6:N6", "A7:A8", "B7:B8", "C7:D7", "M7:N7",
+                            "A14:N14", "A15:N15"})
     EXPECT_NE(sheet.find(std::string("ref=\"") + range + "\""), std::string::npos) << range;
-  EXPECT_EQ(countOf(sheet, "<mergeCell "), 15);
+  EXPECT_EQ(countOf(sheet, "<mergeCell "), 16);
   EXPECT_NE(sheet.find("orientation=\"landscape\""), std::string::npos);
   // One page wide and one page tall, the default of a fitted page.
   EXPECT_NE(sheet.find("<pageSetUpPr fitToPage=\"1\"/>"), std::string::npos);
@@ -91,7 +92,9 @@ TEST_F(OfficeFixture, WorkbookOfCombinedClassesMergesDayCells) {
   for (const char* range :
        {"A2:A3", "B2:B3", "C2:C3", "D2:E2", "F2:G2", "H2:I2", "A4:A5", "A6:A7", "A8:A9"})
     EXPECT_NE(sheet.find(std::string("ref=\"") + range + "\""), std::string::npos) << range;
-  EXPECT_NE(sheet.find("fitToHeight=\"0\""), std::string::npos);
+  // Not shrunk to the paper: printed at a readable scale over as many pages as it takes.
+  EXPECT_EQ(sheet.find("fitToPage"), std::string::npos);
+  EXPECT_NE(sheet.find("scale=\"80\""), std::string::npos);
 }
 
 TEST_F(OfficeFixture, DocumentHasLandscapeTablesWithSpansAndPageBreaks) {
@@ -129,19 +132,26 @@ TEST_F(OfficeFixture, DocumentOfDayDownTableMergesEachDayCell) {
   EXPECT_EQ(countOf(document, "<w:vMerge w:val=\"restart\"/>"), 3 + 3);
   EXPECT_EQ(countOf(document, "<w:vMerge/>"), 3 + 3);
   EXPECT_EQ(countOf(document, "<w:gridSpan w:val=\"2\"/>"), 3);
-  // 930 pixels fit the landscape page as they are.
-  EXPECT_NE(document.find("<w:tblW w:w=\"13950\" w:type=\"dxa\"/>"), std::string::npos);
+  // Three classes fit an upright A4 page: the table fills its 10 780 twips between the
+  // margins, each of the 9 columns rounding down by less than a twip.
+  EXPECT_NE(document.find("<w:pgSz w:w=\"11906\" w:h=\"16838\"/>"), std::string::npos);
+  const int width = std::stoi(document.substr(document.find("<w:tblW w:w=\"") + 13));
+  EXPECT_LE(width, 10772);
+  EXPECT_GT(width, 10772 - 9);
 }
 
-TEST_F(OfficeFixture, DocumentShrinksTablesWiderThanThePaper) {
-  // 1670 pixels of teacher table against 15398 twips of landscape page.
+TEST_F(OfficeFixture, DocumentTurnsThePaperForWideTablesAndKeepsTheTextReadable) {
+  // Six days of two columns: wider than an upright page at 8 pt, so the paper is turned and
+  // the table fills its 15 704 twips, at 8 pt or more.
   const std::string document = DocxReportWriter::documentXml(
       report(ReportKind::Teachers, {1}, ReportArrangement::Separate, false));
-  const std::size_t at = document.find("<w:tblW w:w=\"");
-  ASSERT_NE(at, std::string::npos);
-  const int width = std::stoi(document.substr(at + 13));
-  EXPECT_LE(width, 15398);
-  EXPECT_GT(width, 15398 - 14);  // each of the 14 columns rounds down by less than a twip
+  EXPECT_NE(document.find("w:orient=\"landscape\""), std::string::npos);
+  const int width = std::stoi(document.substr(document.find("<w:tblW w:w=\"") + 13));
+  EXPECT_LE(width, 15704);
+  EXPECT_GT(width, 15704 - 14);
+  for (std::size_t at = document.find("<w:sz w:val=\""); at != std::string::npos;
+       at = document.find("<w:sz w:val=\"", at + 1))
+    EXPECT_GE(std::stoi(document.substr(at + 13)), 16);
 }
 
 TEST_F(OfficeFixture, NarrowClassTablesStandUpright) {
