@@ -15,9 +15,9 @@ packages=(
   poppler-utils
   # Workbook import reads the sheets' XML with pugixml.
   libpugixml-dev
-  # Tests: calendar files are read back with Python's icalendar; a loopback HTTP server answers
-  # the update check.
-  python3 python3-icalendar
+  # Tests: calendar files are read back with Python's icalendar, recurrences expanded by
+  # dateutil.
+  python3 python3-icalendar python3-dateutil
   gnome-icon-theme oxygen-icon-theme elementary-xfce-icon-theme faenza-icon-theme
 )
 

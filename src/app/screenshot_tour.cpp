@@ -14,29 +14,38 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <cstdio>
+#include <fstream>
 #include <optional>
 
 #include "app/app_context.h"
 #include "app/appearance_dialog.h"
+#include "app/import_preview_dialog.h"
 #include "app/school_settings_tab.h"
 #include "app/tf_bosh.h"
+#include "app/tf_maylimi.h"
 #include "app/tf_misollar.h"
 #include "app/tf_shart_saqlash.h"
+#include "app/translation_editor.h"
+#include "app/update_progress_window.h"
 #include "board/board_controller.h"
 #include "board/conflict_row.h"
 #include "board/generator_runner.h"
 #include "board/print_dialog.h"
 #include "board/school_grid.h"
+#include "board/tf_kesishma.h"
+#include "board/tf_taqsimot.h"
 #include "board/timetable_tab.h"
 #include "board/week_grid.h"
 #include "entry/bulk_lesson_dialog.h"
@@ -45,7 +54,13 @@
 #include "entry/record_dialogs.h"
 #include "entry/tf_dars.h"
 #include "generator/run_control.h"
+#include "i18n/lines.h"
+#include "i18n/qt/path_text.h"
+#include "import/import_planner.h"
+#include "import/import_sources.h"
+#include "import/list_sheets.h"
 #include "model/displaced_placements.h"
+#include "model/text_codec.h"
 #include "storage/atomic_file.h"
 #include "storage/file_bytes.h"
 #include "substitution/journal_grid.h"
@@ -136,6 +151,27 @@ class Tour {
     examples.show();
     shoot(examples, QStringLiteral("examples-") + tag);
     examples.hide();
+    importPreview(tag);
+  }
+
+  // The import preview of the import template and a sheet with a typing mistake, over the open
+  // example: rows to add, records a lesson creates, matching rows and a refused row.
+  void importPreview(const QString& tag) {
+    const std::filesystem::path workbook = app_.folder.temp() / "import-tour.xlsx";
+    const std::filesystem::path sheet = app_.folder.temp() / "import-tour.csv";
+    if (!writeTemplateWorkbook(app_.table, workbook).ok()) return;
+    const std::string className = loadText(app_.project.image().classes[1].name);
+    std::ofstream(sheet, std::ios::binary) << "Class;Subject;Teacher;Periods a week\n"
+                                           << className << ";Geografiya;Yangi o'qituvchi;2,3\n"
+                                           << className << ";Astronomiya;Yangi o'qituvchi;1\n";
+    const ImportSources sources = readImportSources({workbook, sheet}, app_.table);
+    const ImportLanguages languages(app_.folder.languages());
+    const HeaderVocabulary vocabulary = languages.vocabulary();
+    const ImportPlan plan = ImportPlanner(app_.project, vocabulary).plan(sources.sheets);
+    ImportPreviewDialog preview(plan, app_.texts, &window_);
+    preview.show();
+    shoot(preview, QStringLiteral("import-preview-") + tag);
+    preview.hide();
   }
 
   // The timetable board of the example, timetabled by a generator run: the three views at 100 %
@@ -309,6 +345,23 @@ class Tour {
     }
     bulk.hoursGrid()->setCurrentRow(4);
     showDialog(bulk, QStringLiteral("lesson-bulk"));
+    // The analysis windows on the same lesson, and the school's plan and load sheet.
+    if (shown > 0) {
+      Tfkesishma intersection(app_.project, app_.texts, app_.icons, shown, &window_);
+      intersection.selectSlot(2, 3);
+      showDialog(intersection, QStringLiteral("intersection"));
+    }
+    for (const auto layout :
+         {DistributionLayout::CurriculumPlan, DistributionLayout::TeacherLoads}) {
+      tab.showDistribution(layout);
+      TFtaqsimot* distribution = tab.distributionWindow();
+      distribution->finishRun();
+      settle();
+      shoot(*distribution, layout == DistributionLayout::CurriculumPlan
+                               ? QStringLiteral("distribution-plan-") + tag
+                               : QStringLiteral("distribution-loads-") + tag);
+      distribution->close();
+    }
     tab.toggleLessonPanel();
     tab.showList(ListKind::Classes);
   }
@@ -430,6 +483,33 @@ class Tour {
     shoot(window_, QStringLiteral("journal-records"));
   }
 
+  // The translation editor as it opens, then with a line the translator emptied (shown in grey
+  // English) found by the search box; the update offer and its download window.
+  void translationAndUpdate() {
+    TranslationTexts working(LanguageFiles(app_.folder.languages()));
+    if (working.open().ok) {
+      TranslationEditor editor(std::move(working), app_.texts, &window_);
+      editor.show();
+      shoot(editor, QStringLiteral("translation-editor"));
+      auto* grid = editor.findChild<QTableWidget*>(QStringLiteral("lineGrid"));
+      grid->item(lines::kMenuSave - 1, TranslationEditor::kTargetColumn)->setText(QString());
+      grid->setCurrentCell(lines::kMenuSave - 1, TranslationEditor::kTargetColumn);
+      editor.findChild<QLineEdit*>(QStringLiteral("searchBox"))
+          ->setText(QString::fromStdString(editor.working().line(4, lines::kMenuSave)));
+      shoot(editor, QStringLiteral("translation-editor-english-mark"));
+      editor.hide();
+    }
+    TFmaylimi offer(&window_, app_.texts,
+                    app_.texts.text(lines::kUpdateOffer).arg(QStringLiteral("2.4.0.")));
+    offer.show();
+    shoot(offer, QStringLiteral("update-offer"));
+    offer.hide();
+    UpdateProgressWindow progress(app_.texts, &window_);
+    progress.follow(1200000, 3000000);
+    shoot(progress, QStringLiteral("update-download"));
+    progress.hide();
+  }
+
   void shootOpenDialog(const QString& tag) {
     QTimer poll;
     poll.setInterval(50);
@@ -441,7 +521,7 @@ class Tour {
       dialog->reject();
     });
     poll.start();
-    app_.files->fileToOpen(&window_, QString::fromStdString(app_.folder.root().string()));
+    app_.files->fileToOpen(&window_, qStringFromPath(app_.folder.root()));
   }
 
  private:
@@ -518,7 +598,7 @@ QString largestExample(const ProgramFolder& folder) {
   QString best;
   qint64 size = -1;
   for (const std::string& name : folder.exampleNames()) {
-    const QFileInfo info(QString::fromStdString((folder.examples() / name).string()));
+    const QFileInfo info(qStringFromPath(folder.examples() / pathFromUtf8(name)));
     if (info.size() > size) {
       size = info.size();
       best = info.fileName();
@@ -582,6 +662,7 @@ int main(int argc, char** argv) {
     tour.board();
     tour.substitutions();
   }
+  tour.translationAndUpdate();
 
   putBack(app.languages.indexFile(), languageIndex);
   putBack(app.folder.styleIndex(), styleIndex);

@@ -2,6 +2,7 @@
 #include "app/tf_bosh.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QMenuBar>
@@ -13,18 +14,26 @@
 #include "app/app_context.h"
 #include "app/appearance_dialog.h"
 #include "app/background_panel.h"
+#include "app/list_import_commands.h"
 #include "app/report_entity_chooser.h"
 #include "app/school_settings_tab.h"
 #include "app/tf_xabar.h"
+#include "app/translation_editor.h"
+#include "app/update_check.h"
 #include "app/welcome_panel.h"
+#include "board/report_print_dialog.h"
 #include "board/status_panel.h"
 #include "board/timetable_tab.h"
 #include "entry/availability_editing.h"
 #include "entry/lists_tab.h"
 #include "i18n/lines.h"
+#include "i18n/qt/path_text.h"
+#include "i18n/translation_texts.h"
+#include "storage/utf8_path.h"
 #include "substitution/journal_output.h"
 #include "substitution/journal_tab.h"
 #include "substitution/substitution_launch.h"
+#include "update/update_server.h"
 
 namespace jadvalon {
 
@@ -32,6 +41,7 @@ TFbosh::TFbosh(AppContext& app, QWidget* parent) : QMainWindow(parent), app_(app
   setObjectName(QStringLiteral("TFbosh"));
   app_.prompter.setParentWindow(this);
   commands_ = new FileCommands(app_, this);
+  listImport_ = new ListImportCommands(app_, this);
 
   welcome_ = new WelcomePanel(app_.texts, app_.icons, this);
   auto* background = new BackgroundPanel(app_.styles, this);
@@ -58,7 +68,6 @@ TFbosh::TFbosh(AppContext& app, QWidget* parent) : QMainWindow(parent), app_(app
   Sahifa->addTab(journalTab_, QString());
   journalTab_->setExcelExport(
       [this](const Report& report) { exportJournalWorkbook(app_, this, report); });
-  journalTab_->setDayListPrint([this](const Report& report) { openDayList(app_, this, report); });
   connect(timetableTab_, &TimetableTab::substitutionRequested, this,
           [this](int placement, int teacherSlot) {
             substituteForPlacement(app_.project, app_.texts, placement, teacherSlot, this);
@@ -66,13 +75,19 @@ TFbosh::TFbosh(AppContext& app, QWidget* parent) : QMainWindow(parent), app_(app
   statusBar()->setSizeGripEnabled(false);
   statusBar()->addWidget(timetableTab_->statusPanel(), 1);
   connect(timetableTab_, &TimetableTab::fullScreenRequested, this, &TFbosh::setFullScreenWorking);
-  // The board prints into the program's temp folder, opens what it wrote with the desktop's
-  // program, and asks the lists' selection dialog for chosen entities.
-  timetableTab_->setPrintDesk({app_.folder,
-                               [this](const QUrl& url) { return app_.openDocument(url); },
-                               [this](ReportKind kind, int branch, const std::vector<int>& ticked) {
-                                 return chooseReportEntities(app_, this, kind, branch, ticked);
-                               }});
+  // The board and the journal print into the program's temp folder, open what they wrote with
+  // the desktop's program, and ask the lists' selection dialog for chosen entities.
+  const PrintDesk desk{app_.folder, [this](const QUrl& url) { return app_.openDocument(url); },
+                       [this](ReportKind kind, int branch, const std::vector<int>& ticked) {
+                         return chooseReportEntities(app_, this, kind, branch, ticked);
+                       }};
+  timetableTab_->setPrintDesk(desk);
+  // The distribution window writes its workbook there too.
+  listsTab_->setPrintDesk(desk);
+  journalTab_->setDayListPrint([this, desk](const Report& report) {
+    ReportPrintDialog dialog(app_.project.prompter(), app_.texts, app_.icons, desk, report, this);
+    dialog.exec();
+  });
   // The board asks; the dialog is the lists' own.
   connect(timetableTab_, &TimetableTab::availabilityRequested, this, [this](int kind, int slot) {
     constexpr ListKind kLists[] = {ListKind::Classes, ListKind::Teachers, ListKind::Rooms};
@@ -135,6 +150,15 @@ void TFbosh::buildMenus() {
   N31 = item(M11, "N31", QKeySequence(Qt::CTRL | Qt::Key_S));
   N41 = item(M11, "N41", {});
   M11->addSeparator();
+  importItem_ = item(M11, "importItem", {});
+  exportListsItem_ = item(M11, "exportListsItem", {});
+  importTemplateItem_ = item(M11, "importTemplateItem", {});
+  connect(importItem_, &QAction::triggered, listImport_,
+          &ListImportCommands::importFromSpreadsheets);
+  connect(exportListsItem_, &QAction::triggered, listImport_, &ListImportCommands::exportLists);
+  connect(importTemplateItem_, &QAction::triggered, listImport_,
+          &ListImportCommands::saveImportTemplate);
+  M11->addSeparator();
   N51 = item(M11, "N51", QKeySequence(Qt::CTRL | Qt::Key_T));
   N61 = item(M11, "N61", QKeySequence(Qt::CTRL | Qt::Key_M));
   M11->addSeparator();
@@ -160,7 +184,7 @@ void TFbosh::buildMenus() {
     languageItems_[static_cast<std::size_t>(n - 1)] = action;
   }
   translationEditorItem_ = item(settingsMenu_, "translationEditorItem", {});
-  translationEditorItem_->setEnabled(false);  // the translation editor is not part of this build
+  connect(translationEditorItem_, &QAction::triggered, this, &TFbosh::showTranslationEditor);
   appearanceItem_ = item(settingsMenu_, "appearanceItem", {});
   connect(appearanceItem_, &QAction::triggered, this, &TFbosh::showSettingsDialog);
 
@@ -169,7 +193,9 @@ void TFbosh::buildMenus() {
   manualItem_ = item(helpMenu_, "manualItem", QKeySequence(Qt::Key_F1));
   connect(manualItem_, &QAction::triggered, this, &TFbosh::openManual);
   updateItem_ = item(helpMenu_, "updateItem", {});
-  updateItem_->setEnabled(false);  // the update check is not part of this build
+  // A build that names no update server has nothing to ask.
+  updateItem_->setVisible(update::UpdateServer::configured().has_value());
+  connect(updateItem_, &QAction::triggered, this, &TFbosh::checkForUpdates);
 }
 
 void TFbosh::retranslate() {
@@ -182,6 +208,9 @@ void TFbosh::retranslate() {
   N51->setText(t.text(lines::kMenuClearTimetable));
   N61->setText(t.text(lines::kMenuExamples));
   N71->setText(t.text(lines::kMenuExit));
+  importItem_->setText(t.text(lines::kImportMenuItem));
+  exportListsItem_->setText(t.text(lines::kExportListsMenuItem));
+  importTemplateItem_->setText(t.text(lines::kSaveImportTemplateMenuItem));
   settingsMenu_->setTitle(t.text(lines::kMenuSettings));
   languageMenu_->setTitle(t.text(lines::kMenuLanguage));
   for (int n = 1; n <= lines::kLanguageCount; ++n)
@@ -283,10 +312,10 @@ void TFbosh::startUp() {
          {app_.folder.temp(), app_.folder.archive(), app_.folder.templateFile().parent_path(),
           app_.folder.examples(), app_.folder.languages()}) {
       if (std::filesystem::is_directory(folder)) continue;
-      TFxabar::showMessage(this, app_.texts,
-                           app_.texts.text(lines::kFolderNotCreated) + QLatin1Char('\n') +
-                               QString::fromStdString(folder.string()),
-                           Severity::Error);
+      TFxabar::showMessage(
+          this, app_.texts,
+          app_.texts.text(lines::kFolderNotCreated) + QLatin1Char('\n') + qStringFromPath(folder),
+          Severity::Error);
       break;
     }
   }
@@ -373,12 +402,59 @@ void TFbosh::openManual() {
   auto manualFile = [this](int n) { return app_.folder.manual() / (std::to_string(n) + ".html"); };
   std::filesystem::path file = manualFile(language != 0 ? language : 1);
   if (!std::filesystem::is_regular_file(file)) file = manualFile(1);
-  const QString path = QString::fromStdString(file.string());
+  const QString path = qStringFromPath(file);
   if (!std::filesystem::is_regular_file(file) || !app_.openDocument(QUrl::fromLocalFile(path))) {
     TFxabar::showMessage(this, app_.texts,
                          app_.texts.text(lines::kManualNotOpened) + QLatin1Char('\n') + path,
                          Severity::Warning);
   }
+}
+
+void TFbosh::showTranslationEditor() {
+  TranslationTexts working(LanguageFiles(app_.folder.languages()));
+  const TranslationTexts::Opening opening = working.open();
+  if (!opening.ok) {
+    TFxabar::showMessage(this, app_.texts,
+                         app_.texts.text(lines::kFileUnreadable) + QStringLiteral(": ") +
+                             QString::fromStdString(opening.reason) + QLatin1Char('\n') +
+                             QString::fromStdString(utf8FromPath(opening.unreadable)),
+                         Severity::Error);
+    return;
+  }
+  TranslationEditor editor(std::move(working), app_.texts, this);
+  connect(&editor, &TranslationEditor::saved, this, &TFbosh::languageFileSaved);
+  editor.exec();
+}
+
+void TFbosh::languageFileSaved(int language) {
+  // The language in use, or the English lines that stand in for its empty ones, were written:
+  // every open window shows the new texts at once.
+  const int current = app_.texts.language();
+  if (current == 0 || (language != current && language != LanguageFiles::kEnglish)) return;
+  const LanguageLoad loaded = app_.languages.load(current, app_.table);
+  if (!loaded.ok) {
+    TFxabar::showMessage(this, app_.texts, QString::fromStdString(loaded.error), Severity::Error);
+    return;
+  }
+  afterLanguageLoad(loaded);
+}
+
+void TFbosh::checkForUpdates() {
+  const auto server = update::UpdateServer::configured();
+  if (!server) return;
+  UpdateCheck::Hooks hooks;
+  hooks.settleUnsavedChanges = [this] { return commands_->settleUnsavedChanges(); };
+  hooks.restart = [this](const std::filesystem::path& script) {
+    if (!UpdateCheck::startScript(script)) return;
+    // The unsaved changes were settled before the download was put in place: the close does
+    // not ask a second time.
+    app_.project.setModified(false);
+    close();
+  };
+  UpdateCheck check(app_.texts, *server,
+                    std::filesystem::path(QCoreApplication::applicationFilePath().toStdWString()),
+                    std::move(hooks), this);
+  check.run();
 }
 
 void TFbosh::closeEvent(QCloseEvent* event) {

@@ -16,6 +16,7 @@ namespace jadvalon {
 
 struct AppContext;
 struct LanguageLoad;
+class ListImportCommands;
 class ListsTab;
 class JournalTab;
 class SchoolSettingsTab;
@@ -43,8 +44,13 @@ class TFbosh : public QMainWindow {
   void switchLanguage(int number);
   void showSettingsDialog();
   void openManual();
+  // Opens the translation editor on the four language files; one that cannot be read is said.
+  void showTranslationEditor();
+  // Asks the update server for a newer version (the Help menu item, shown when a server is set).
+  void checkForUpdates();
 
   FileCommands& fileCommands() { return *commands_; }
+  ListImportCommands& listImportCommands() { return *listImport_; }
   SchoolSettingsTab& schoolTab() { return *schoolTab_; }
   ListsTab& listsTab() { return *listsTab_; }
   TimetableTab& timetableTab() { return *timetableTab_; }
@@ -86,6 +92,8 @@ class TFbosh : public QMainWindow {
   void afterLanguageLoad(const LanguageLoad& loaded);
   // Ticks the language in use; no item while none has loaded.
   void tickLanguageMenu();
+  // The translation editor wrote `language`: the language in use is read again when it changed.
+  void languageFileSaved(int language);
   void clearTimetable();
 
   AppContext& app_;
@@ -102,6 +110,10 @@ class TFbosh : public QMainWindow {
   QAction* N51 = nullptr;  // N51 — clear the timetable
   QAction* N61 = nullptr;  // N61 — examples
   QAction* N71 = nullptr;  // N71 — exit
+  ListImportCommands* listImport_ = nullptr;
+  QAction* importItem_ = nullptr;
+  QAction* exportListsItem_ = nullptr;
+  QAction* importTemplateItem_ = nullptr;
   QMenu* settingsMenu_ = nullptr;
   QMenu* languageMenu_ = nullptr;
   std::array<QAction*, 4> languageItems_{};

@@ -1,9 +1,11 @@
 // Showing pages in Qt's print preview, zoomed by the steps of the list.
 #include "board/page_preview.h"
 
+#include <QDialog>
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -94,6 +96,29 @@ bool PagePreview::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void PagePreview::printWithDialog(QWidget* parent, const PagedReport& pages, PaperSize paper) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(pageLayoutOf(paper, pages.landscape));
+  QPrintDialog dialog(&printer, parent);
+  if (dialog.exec() != QDialog::Accepted) return;
+  printPages(printer, pages, paper);
+}
+
+void PagePreview::showLargeWindow(QWidget* parent, const UiTexts& texts, const IconSet& icons,
+                                  const PagedReport& pages, PaperSize paper) {
+  QDialog window(parent);
+  window.setObjectName(QStringLiteral("largePreview"));
+  window.setWindowTitle(texts.text(lines::kPreviewTitle));
+  auto* column = new QVBoxLayout(&window);
+  auto* large = new PagePreview(texts, icons, &window);
+  column->addWidget(large);
+  large->showPages(&pages, paper);
+  large->setZoomStep(kPreviewDefaultZoom);
+  connect(large, &PagePreview::fullSizeRequested, &window, &QDialog::accept);
+  window.resize(1200, 900);
+  window.exec();
 }
 
 void PagePreview::printPages(QPrinter& printer, const PagedReport& pages, PaperSize paper) {

@@ -42,6 +42,11 @@ class PagePreview : public QWidget {
 
   // Paints the pages on a printer (the preview's own, or one from the print dialog).
   static void printPages(QPrinter& printer, const PagedReport& pages, PaperSize paper);
+  // The system's print dialog for these pages; they are printed when the user confirms.
+  static void printWithDialog(QWidget* parent, const PagedReport& pages, PaperSize paper);
+  // The larger preview window, modal, until its full-size button or the window is closed.
+  static void showLargeWindow(QWidget* parent, const UiTexts& texts, const IconSet& icons,
+                              const PagedReport& pages, PaperSize paper);
 
  signals:
   // The full-size button: the dialog opens the large window, the large window closes.

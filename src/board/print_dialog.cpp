@@ -4,14 +4,16 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
 
 #include "app/ui_texts.h"
+#include "board/calendar_export_panel.h"
 #include "board/page_preview.h"
+#include "board/paper_choice.h"
+#include "board/report_export.h"
 #include "i18n/lines.h"
 #include "model/project.h"
 #include "model/text_codec.h"
@@ -22,7 +24,6 @@
 #include "reports/report_builder.h"
 #include "reports/report_files.h"
 #include "reports/xlsx_report_writer.h"
-#include "storage/write_error_text.h"
 
 namespace jadvalon {
 namespace {
@@ -107,23 +108,15 @@ PrintDialog::PrintDialog(Project& project, const UiTexts& texts, const IconSet& 
   boxes->addWidget(chapproval, 5, 0, 1, 2);
   left->addLayout(boxes);
 
+  paper_ = new PaperChoice(this);
+  left->addWidget(paper_);
   auto* paper = new QGridLayout;
-  lpaper = new QLabel(this);
-  cpaper = named(new QComboBox(this), "cpaper");
-  cpaper->addItems({QStringLiteral("A4"), QStringLiteral("A3")});
-  lorientation = new QLabel(this);
-  corientation = named(new QComboBox(this), "corientation");
-  corientation->addItems({QString(), QString(), QString()});
   lvalid = new QLabel(this);
   dvalid = named(new QDateEdit(QDate::currentDate(), this), "dvalid");
   dvalid->setCalendarPopup(true);
   dvalid->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-  paper->addWidget(lpaper, 0, 0);
-  paper->addWidget(cpaper, 0, 1);
-  paper->addWidget(lorientation, 1, 0);
-  paper->addWidget(corientation, 1, 1);
-  paper->addWidget(lvalid, 2, 0);
-  paper->addWidget(dvalid, 2, 1);
+  paper->addWidget(lvalid, 0, 0);
+  paper->addWidget(dvalid, 0, 1);
   left->addLayout(paper);
 
   gbexport = named(new QGroupBox(this), "gbexport");
@@ -131,9 +124,14 @@ PrintDialog::PrintDialog(Project& project, const UiTexts& texts, const IconSet& 
   rbword = named(new QRadioButton(gbexport), "rbword");
   rbexcel = named(new QRadioButton(gbexport), "rbexcel");
   rbpdf = named(new QRadioButton(gbexport), "rbpdf");
-  for (QRadioButton* b : {rbword, rbexcel, rbpdf}) targets->addWidget(b);
+  rbcalendar = named(new QRadioButton(gbexport), "rbcalendar");
+  for (QRadioButton* b : {rbword, rbexcel, rbpdf, rbcalendar}) targets->addWidget(b);
   rbexcel->setChecked(true);
   left->addWidget(gbexport);
+  calendarPanel_ = new CalendarExportPanel(texts_, this);
+  calendarPanel_->setVisible(false);
+  connect(rbcalendar, &QRadioButton::toggled, calendarPanel_, &QWidget::setVisible);
+  left->addWidget(calendarPanel_);
 
   auto* buttons = new QGridLayout;
   btprint = named(new QPushButton(this), "btprint");
@@ -155,14 +153,14 @@ PrintDialog::PrintDialog(Project& project, const UiTexts& texts, const IconSet& 
 
   auto onOption = [this] {
     couple();
+    defaultShortNames();
     rebuild();
   };
   for (QCheckBox* box :
        {chshort1, chsecond, chshort2, chthird, chshort3, chseparate, chtimes, chapproval})
     connect(box, &QCheckBox::toggled, this, onOption);
   connect(rbone, &QRadioButton::toggled, this, onOption);
-  connect(cpaper, &QComboBox::currentIndexChanged, this, onOption);
-  connect(corientation, &QComboBox::currentIndexChanged, this, onOption);
+  connect(paper_, &PaperChoice::changed, this, onOption);
   connect(dvalid, &QDateEdit::dateChanged, this, onOption);
   connect(rball, &QRadioButton::clicked, this, [this] { setSelection(Selection::All); });
   connect(rbcurrent, &QRadioButton::clicked, this, [this] { setSelection(Selection::Current); });
@@ -205,16 +203,14 @@ void PrintDialog::retranslate() {
   cfilial->addItem(texts_.text(kPrintAllBranches));
   for (int b = 0; b < kBranchNameCount; ++b) cfilial->addItem(texts_.text(kBranchNameFirst + b));
   cfilial->setCurrentIndex(branch);
-  lpaper->setText(texts_.text(kPrintPaperSize));
-  lorientation->setText(texts_.text(kPrintOrientation));
-  corientation->setItemText(0, texts_.text(kPrintOrientationAutomatic));
-  corientation->setItemText(1, texts_.text(kPrintOrientationPortrait));
-  corientation->setItemText(2, texts_.text(kPrintOrientationLandscape));
+  paper_->retranslate(texts_);
   lvalid->setText(texts_.text(kPrintValidFrom));
   gbexport->setTitle(texts_.text(kPrintExportGroup));
   rbword->setText(texts_.text(kPrintExportWord));
   rbexcel->setText(texts_.text(kPrintExportExcel));
   rbpdf->setText(texts_.text(kPrintExportPdf));
+  rbcalendar->setText(texts_.text(kPrintExportCalendar));
+  calendarPanel_->retranslate();
   btprint->setText(texts_.text(kPrintToPrinter));
   btbrowser->setText(texts_.text(kPrintOpenInBrowser));
   Btok->setText(texts_.text(kOk));
@@ -228,6 +224,7 @@ void PrintDialog::prepare(ReportKind kind, int currentSlot, Selection selection)
   kind_ = kind;
   currentSlot_ = currentSlot;
   retranslate();
+  calendarPanel_->prepare(loadText(project_.image().header.academicYear));
   const bool classes = kind_ == ReportKind::Classes;
   const bool rooms = kind_ == ReportKind::Rooms;
   lfilial->setVisible(classes);
@@ -300,7 +297,18 @@ void PrintDialog::selectionChanged() {
     lbnames->addItem(QString::fromStdString(name));
   }
   layoutPair->setVisible(selection_.size() >= 2);
+  defaultShortNames();
   rebuild();
+}
+
+void PrintDialog::defaultShortNames() {
+  const bool combined = selection_.size() >= 2 && rbone->isChecked();
+  if (combined == combinedLayout_) return;
+  combinedLayout_ = combined;
+  for (QCheckBox* box : {chshort1, chshort2, chshort3}) {
+    const QSignalBlocker quiet(box);
+    box->setChecked(combined);
+  }
 }
 
 ReportOptions PrintDialog::options() const {
@@ -320,14 +328,7 @@ ReportOptions PrintDialog::options() const {
   return o;
 }
 
-PageSetup PrintDialog::pageSetup() const {
-  PageSetup setup;
-  setup.paper = cpaper->currentIndex() == 1 ? PaperSize::A3 : PaperSize::A4;
-  setup.orientation = corientation->currentIndex() == 1   ? PaperOrientation::Portrait
-                      : corientation->currentIndex() == 2 ? PaperOrientation::Landscape
-                                                          : PaperOrientation::Automatic;
-  return setup;
-}
+PageSetup PrintDialog::pageSetup() const { return paper_->pageSetup(); }
 
 void PrintDialog::rebuild() {
   if (building_) return;
@@ -346,72 +347,32 @@ void PrintDialog::accept() {
                                 Severity::Warning);
     return;
   }
+  if (rbcalendar->isChecked()) {
+    if (calendarPanel_->exportCalendars(project_, kind_, selection_, desk_.openDocument))
+      QDialog::accept();
+    return;
+  }
   if (exportReport()) QDialog::accept();
 }
 
 bool PrintDialog::exportReport() {
-  const ReportFiles files(desk_.folder);
-  const DocxReportWriter word;
-  const XlsxReportWriter excel;
+  const DocxReportWriter word(pageSetup());
+  const XlsxReportWriter excel(pageSetup());
   const PdfReportWriter pdf(pageSetup());
   const ReportWriter& writer = rbword->isChecked()    ? static_cast<const ReportWriter&>(word)
                                : rbexcel->isChecked() ? static_cast<const ReportWriter&>(excel)
                                                       : pdf;
-  const ExportedReport exported = files.exportReport(report_, writer);
-  if (!exported.result.ok()) {
-    project_.prompter().message(
-        texts_.text(lines::kExportNotWritten).toStdString() + ": " +
-            writeErrorReason(texts_.table(), exported.result) + "\n" +
-            (exported.document.empty() ? desk_.folder.temp() : exported.document).string(),
-        Severity::Error);
-    return false;
-  }
-  const QUrl url = QUrl::fromLocalFile(QString::fromStdString(exported.document.string()));
-  if (!desk_.openDocument || !desk_.openDocument(url))
-    // The file is there; the user can open it by hand.
-    project_.prompter().message(
-        texts_.text(lines::kExportNotOpened).toStdString() + "\n" + exported.document.string(),
-        Severity::Warning);
-  return true;
+  return exportAndOpenReport(desk_, project_.prompter(), texts_, report_, writer);
 }
 
 void PrintDialog::openInBrowser() {
-  const ReportFiles files(desk_.folder);
-  const WriteResult written = files.writePreview(report_);
-  if (!written.ok()) {
-    project_.prompter().message(texts_.text(lines::kExportNotWritten).toStdString() + ": " +
-                                    writeErrorReason(texts_.table(), written) + "\n" +
-                                    files.previewFile().string(),
-                                Severity::Error);
-    return;
-  }
-  const QUrl url = QUrl::fromLocalFile(QString::fromStdString(files.previewFile().string()));
-  if (!desk_.openDocument || !desk_.openDocument(url))
-    project_.prompter().message(
-        texts_.text(lines::kExportNotOpened).toStdString() + "\n" + files.previewFile().string(),
-        Severity::Warning);
+  openReportInBrowser(desk_, project_.prompter(), texts_, report_);
 }
 
-void PrintDialog::print() {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageLayout(pageLayoutOf(pageSetup().paper, pages_.landscape));
-  QPrintDialog dialog(&printer, this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  PagePreview::printPages(printer, pages_, pageSetup().paper);
-}
+void PrintDialog::print() { PagePreview::printWithDialog(this, pages_, pageSetup().paper); }
 
 void PrintDialog::showLargePreview() {
-  QDialog window(this);
-  window.setObjectName(QStringLiteral("largePreview"));
-  window.setWindowTitle(texts_.text(lines::kPreviewTitle));
-  auto* column = new QVBoxLayout(&window);
-  auto* large = new PagePreview(texts_, icons_, &window);
-  column->addWidget(large);
-  large->showPages(&pages_, pageSetup().paper);
-  large->setZoomStep(kPreviewDefaultZoom);
-  connect(large, &PagePreview::fullSizeRequested, &window, &QDialog::accept);
-  window.resize(1200, 900);
-  window.exec();
+  PagePreview::showLargeWindow(this, texts_, icons_, pages_, pageSetup().paper);
 }
 
 void PrintDialog::wheelEvent(QWheelEvent* event) {

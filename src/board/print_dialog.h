@@ -3,7 +3,8 @@
 // table or one per entity, the columns and names, the paper, the date the timetable holds from,
 // and the export target (Word, Excel or PDF). The preview beside shows the report as its pages
 // will come out of the printer. OK writes the numbered export under temp/ and opens it with the
-// desktop's program for it.
+// desktop's program for it; the calendar target writes an .ics file per entity into a chosen
+// folder instead (calendar_export_panel.h).
 #pragma once
 
 #include <QCheckBox>
@@ -29,7 +30,9 @@
 namespace jadvalon {
 
 class IconSet;
+class CalendarExportPanel;
 class PagePreview;
+class PaperChoice;
 class Project;
 class UiTexts;
 
@@ -80,6 +83,10 @@ class PrintDialog : public QDialog {
   QString caption(int offset) const;
   void retranslate();
   void couple();
+  // Short names are the default of one table for all, where full teacher names take two or
+  // three lines in the narrow columns; a table of its own has room for them. Follows the
+  // layout only when it changes, so a box the user set stays as set.
+  void defaultShortNames();
   void selectionChanged();
   void rebuild();
   // Writes the numbered export of the chosen target and opens it; false after saying why.
@@ -98,6 +105,8 @@ class PrintDialog : public QDialog {
   Report report_;
   PagedReport pages_;
   bool building_ = false;  // controls are being set: one rebuild at the end
+  // The layout the short-name boxes were last set for: one table for all or not.
+  bool combinedLayout_ = false;
 
   QGroupBox* gbwhat = nullptr;        // gbwhat — which entities
   QRadioButton* rball = nullptr;      // rball — all
@@ -118,16 +127,17 @@ class PrintDialog : public QDialog {
   QCheckBox* chseparate = nullptr;     // chseparate — the second text in its own column
   QCheckBox* chtimes = nullptr;        // chtimes — the clock times
   QCheckBox* chapproval = nullptr;     // chapproval — approval and signatures
-  QLabel* lpaper = nullptr;
-  QComboBox* cpaper = nullptr;  // cpaper — A4 or A3
-  QLabel* lorientation = nullptr;
-  QComboBox* corientation = nullptr;  // corientation — automatic, portrait, landscape
+  PaperChoice* paper_ = nullptr;       // cpaper, corientation — the paper and which way round
   QLabel* lvalid = nullptr;
   QDateEdit* dvalid = nullptr;    // dvalid — the date the timetable holds from
   QGroupBox* gbexport = nullptr;  // gbexport — the export target
   QRadioButton* rbword = nullptr;
   QRadioButton* rbexcel = nullptr;
   QRadioButton* rbpdf = nullptr;
+  QRadioButton* rbcalendar = nullptr;  // rbcalendar — calendar files (.ics) for phones
+
+  CalendarExportPanel* calendarPanel_ = nullptr;  // the calendar's days and folder
+
   QPushButton* btprint = nullptr;    // btprint — the system's print dialog
   QPushButton* btbrowser = nullptr;  // btbrowser — the HTML page in the browser
   QPushButton* Btok = nullptr;       // Btok — OK

@@ -746,15 +746,90 @@ inline constexpr int kSearchBreakDoubles = 693;  // dialog check box: break doub
 // the time since the search started.
 inline constexpr int kSearchProgress = 694;
 
+// The intersection and distribution windows.
+// Distribution window: caption and hint of the button that writes the sheet as a workbook.
+inline constexpr int kDistributionExportExcel = 401;
+// Intersection window: the hint under the six condition grids.
+inline constexpr int kIntersectionFlipHint = 402;
+
+// Printed timetables (pages, Word and Excel).
+// Printed approval block: the line for the date and the seal under the director's signature.
+inline constexpr int kReportDateAndSeal = 422;
+
+// The calendar export of the print dialog and the command line.
+inline constexpr int kPrintExportCalendar = 435;   // print dialog: the calendar export target
+inline constexpr int kCalendarFirstDay = 436;      // print dialog: first day of the school year
+inline constexpr int kCalendarLastDay = 437;       // print dialog: last day of the school year
+inline constexpr int kCalendarHolidays = 438;      // print dialog: label of the holidays field
+inline constexpr int kCalendarHolidaysHint = 439;  // print dialog: hint of the holidays field
+inline constexpr int kCalendarFolder = 440;        // print dialog: label of the folder field
+inline constexpr int kCalendarFolderTitle = 447;   // title of the folder chooser
+// After the export: %1 events, %2 files, %3 the folder.
+inline constexpr int kCalendarsWritten = 448;
+// After the export: heading of the placements left out for want of a clock time.
+inline constexpr int kCalendarsSkipped = 449;
+inline constexpr int kCalendarBadHolidays = 450;  // refusal: %1 the piece that cannot be read
+inline constexpr int kCalendarBadTerm = 451;      // refusal: last day before the first, or too far
+inline constexpr int kCalendarFolderNotMade = 452;  // the chosen folder cannot be created
+
+// The translation editor's finding aids and the update check.
+// Translation editor.
+inline constexpr int kTranslationSearchHint = 754;   // search box: its grey hint
+inline constexpr int kTranslationEmptyOnly = 755;    // check box: show only empty lines
+inline constexpr int kTranslationEnglishMark = 756;  // legend and hint of the grey English text
+// Message when a language file was not written; ": " and the reason, a line break, the path.
+inline constexpr int kTranslationNotWritten = 762;
+inline constexpr int kTranslationDiscardQuestion = 763;  // closing with edits not written
+
+// Update check.
+inline constexpr int kUpdateNotConnected = 764;  // the computer is not on the Internet
+// Offer of the version %1 the server announced (yes/no question).
+inline constexpr int kUpdateOffer = 765;
+// The server was not reached or answered with an error; ": " and the reason follow.
+inline constexpr int kUpdateServerUnreachable = 766;
+inline constexpr int kUpdateIncomplete = 767;   // download cut short or cancelled by the server
+inline constexpr int kUpdateDownloading = 768;  // progress window: title and label
+inline constexpr int kUpdateNotWritten = 769;   // new program or script not written; ": " reason
+inline constexpr int kUpdateNotAVersion = 770;  // the server's answer is no version number
+
+// The spreadsheet import, the list export and the import template.
+inline constexpr int kImportMenuItem = 348;              // File menu: import from a spreadsheet
+inline constexpr int kExportListsMenuItem = 349;         // File menu: export the lists
+inline constexpr int kSaveImportTemplateMenuItem = 350;  // File menu: save the import template
+inline constexpr int kImportTitle = 351;                 // caption of the import preview
+inline constexpr int kImportToAdd = 352;                 // preview page: rows that will be added
+inline constexpr int kImportCreatedForLessons = 353;     // preview page: records lessons create
+inline constexpr int kImportMatching = 354;              // preview page: rows matching records
+inline constexpr int kImportRefused = 355;               // preview page: refused rows
+inline constexpr int kImportUpdateExisting = 356;        // preview choice: update matches
+inline constexpr int kImportSkipExisting = 357;          // preview choice: leave matches alone
+inline constexpr int kImportGroup2Subject = 358;         // lessons sheet header
+inline constexpr int kImportGroup2Teacher = 359;         // lessons sheet header
+inline constexpr int kImportGroup2Rooms = 360;           // lessons sheet header
+inline constexpr int kImportPeriodsAWeek = 381;          // lessons sheet header
+inline constexpr int kImportSheetCut = 382;              // %1 sheet, %2 rows read
+inline constexpr int kImportFileFilter = 383;            // file dialog filter of spreadsheets
+inline constexpr int kImportNotAWorkbook = 384;          // the file is no spreadsheet
+inline constexpr int kImportDamaged = 385;               // the zip does not unpack
+inline constexpr int kImportSheetNotRecognised = 386;    // %1 sheet without a known header
+inline constexpr int kImportBadHours = 387;              // %1 the text of the hours
+inline constexpr int kImportTooLong = 388;               // %1 the text, %2 its field's capacity
+inline constexpr int kImportBadValue = 389;              // %1 the value, %2 the column
+inline constexpr int kImportDateForNumber = 390;         // %1 the date shown
+inline constexpr int kImportDuplicateRow = 391;          // %1 the earlier row
+inline constexpr int kImportSameTeacherTwice = 392;    // lesson naming one teacher for both groups
+inline constexpr int kImportCharactersReplaced = 393;  // %1 as written, %2 as stored
+inline constexpr int kImportHoursBelowPlaced = 394;    // %1 periods placed, %2 new hours
+
 // Lines the program added beyond the ones it was first written with come from the free blocks
 // of the catalogue, never beyond 800: the numbers no screen of the first program uses. A feature
 // takes free numbers next to the lines of its own area where there are some, so a translator
 // finds a dialog's lines together. Still free when this table was last written:
 //   31-32, 34-35, 39-40, 61, 63, 79-81, 102, 105, 107-108, 110-113, 140, 206-209, 246-250,
-//   277-280, 295-300, 304-310, 316, 330, 346, 348-360, 368-370, 381-394, 401-410, 414, 416-417,
-//   422-430, 435-440, 447-460, 467-470, 473-480, 482-490, 696-699, 754-756, 762-770
-// (166-169, 285-290, 335-341, 538-540, 561-563, 567, 685-688, 715-720, 738-750,
-// 798-800 are reserved below for the work under way).
+//   277-280, 295-300, 304-310, 316, 330, 346, 368-370, 403-410, 414, 416-417, 423-430,
+//   453-460, 467-470, 473-480, 482-490, 696-699
+// (166-169, 287-290, 335-341, 685-688, 718-720, 744-750, 798-800 are unused numbers of
+// blocks taken earlier).
 // Which feature took which:
 //
 //   | lines   | feature                                             |
@@ -790,6 +865,15 @@ inline constexpr int kSearchProgress = 694;
 //   | 654,656-| one-day list, board context menu item              |
 //   | 663,665,|                                                     |
 //   | 667-671 |                                                     |
+//   | 401-402 | intersection window hint, distribution sheet to Excel |
+//   | 422     | printed approval: date and seal line                |
+//   | 435-440,| calendar export: target, first and last day,        |
+//   | 447-452 | holidays, folder, result and refusals               |
+//   | 754-756,| translation editor: search, empty-only filter,      |
+//   | 762-770 | English mark, write failure, discard question;      |
+//   |         | update check messages and progress window           |
+//   | 348-360,| spreadsheet import: menu items, preview dialog,     |
+//   | 381-394 | sheet headers, refusal reasons and notes            |
 
 // Every line named above, blocks expanded: each must have a text in every language file.
 inline constexpr int kAllCatalogueLines[] = {
@@ -805,26 +889,29 @@ inline constexpr int kAllCatalogueLines[] = {
     212, 213, 214, 215, 216, 217, 218, 219, 220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 230,
     231, 232, 233, 234, 235, 236, 237, 238, 239, 240, 241, 242, 243, 244, 245, 251, 252, 253, 254,
     255, 256, 257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273,
-    274, 275, 276, 281, 282, 283, 284, 285, 286, 291, 292, 293, 294, 301, 302, 303, 311, 312, 313, 314, 315,
-    317, 318, 319, 320, 321, 322, 323, 324, 325, 326, 327, 328, 329, 331, 332, 333, 334, 342, 343,
-    344, 345, 347, 361, 362, 363, 364, 365, 366, 367, 371, 372, 373, 374, 375, 376, 377, 378, 379,
-    380, 396, 397, 398, 411, 412, 413, 415, 418, 419, 420, 421, 431, 432, 433, 434, 441, 442, 443,
-    444, 445, 446, 461, 462, 463, 464, 465, 466, 471, 472, 481, 491, 492, 493, 494, 495, 496, 497,
-    498, 499, 500, 501, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516,
-    517, 518, 519, 520, 521, 522, 523, 524, 525, 526, 527, 528, 529, 530, 531, 532, 533, 534, 535,
-    536, 537, 538, 539, 540, 541, 542, 543, 544, 545, 546, 547, 548, 549, 550, 551, 552, 553, 554,
-    555, 556, 557, 558, 559, 560, 561, 562, 563, 564, 565, 566, 567, 568, 569, 570, 571, 572, 573,
-    574, 575, 576, 577, 578, 579, 580, 581, 582, 583, 584, 585, 586, 587, 588, 589, 590, 591, 592,
-    593, 594, 595, 596, 597, 598, 599, 600, 601, 602, 603, 604, 605, 606, 607, 608, 609, 610, 611,
-    612, 613, 614, 615, 616, 617, 618, 619, 620, 621, 622, 623, 624, 625, 626, 627, 628, 629, 630,
-    631, 632, 633, 634, 635, 636, 637, 638, 639, 640, 641, 642, 643, 644, 645, 646, 647, 648, 649,
-    650, 651, 652, 653, 654, 655, 656, 657, 658, 659, 660, 661, 662, 663, 664, 665, 666, 667, 668,
-    669, 670, 671, 672, 673, 674, 675, 676, 677, 678, 679, 680, 681, 682, 683, 684, 689, 690, 691,
-    692, 693, 694, 695, 701, 702, 703, 704, 705, 706, 707, 708, 709, 710, 711, 712, 713, 714, 715,
-    716, 717, 721, 722, 723, 724, 725, 726, 727, 728, 729, 730, 731, 732, 733, 734, 735, 736, 737,
-    738, 739, 740, 741, 742, 743, 751, 752, 753, 757, 758, 759, 760, 761, 771, 772, 773, 774, 775,
-    776, 777, 778, 779, 780, 781, 782, 783, 784, 785, 786, 787, 788, 789, 790, 791, 792, 793, 794,
-    795, 796, 797,
+    274, 275, 276, 281, 282, 283, 284, 285, 286, 291, 292, 293, 294, 301, 302, 303, 311, 312, 313,
+    314, 315, 317, 318, 319, 320, 321, 322, 323, 324, 325, 326, 327, 328, 329, 331, 332, 333, 334,
+    342, 343, 344, 345, 347, 348, 349, 350, 351, 352, 353, 354, 355, 356, 357, 358, 359, 360, 361,
+    362, 363, 364, 365, 366, 367, 371, 372, 373, 374, 375, 376, 377, 378, 379, 380, 381, 382, 383,
+    384, 385, 386, 387, 388, 389, 390, 391, 392, 393, 394, 396, 397, 398, 401, 402, 411, 412, 413,
+    415, 418, 419, 420, 421, 422, 431, 432, 433, 434, 435, 436, 437, 438, 439, 440, 441, 442, 443,
+    444, 445, 446, 447, 448, 449, 450, 451, 452, 461, 462, 463, 464, 465, 466, 471, 472, 481, 491,
+    492, 493, 494, 495, 496, 497, 498, 499, 500, 501, 502, 503, 504, 505, 506, 507, 508, 509, 510,
+    511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521, 522, 523, 524, 525, 526, 527, 528, 529,
+    530, 531, 532, 533, 534, 535, 536, 537, 538, 539, 540, 541, 542, 543, 544, 545, 546, 547, 548,
+    549, 550, 551, 552, 553, 554, 555, 556, 557, 558, 559, 560, 561, 562, 563, 564, 565, 566, 567,
+    568, 569, 570, 571, 572, 573, 574, 575, 576, 577, 578, 579, 580, 581, 582, 583, 584, 585, 586,
+    587, 588, 589, 590, 591, 592, 593, 594, 595, 596, 597, 598, 599, 600, 601, 602, 603, 604, 605,
+    606, 607, 608, 609, 610, 611, 612, 613, 614, 615, 616, 617, 618, 619, 620, 621, 622, 623, 624,
+    625, 626, 627, 628, 629, 630, 631, 632, 633, 634, 635, 636, 637, 638, 639, 640, 641, 642, 643,
+    644, 645, 646, 647, 648, 649, 650, 651, 652, 653, 654, 655, 656, 657, 658, 659, 660, 661, 662,
+    663, 664, 665, 666, 667, 668, 669, 670, 671, 672, 673, 674, 675, 676, 677, 678, 679, 680, 681,
+    682, 683, 684, 689, 690, 691, 692, 693, 694, 695, 701, 702, 703, 704, 705, 706, 707, 708, 709,
+    710, 711, 712, 713, 714, 715, 716, 717, 721, 722, 723, 724, 725, 726, 727, 728, 729, 730, 731,
+    732, 733, 734, 735, 736, 737, 738, 739, 740, 741, 742, 743, 751, 752, 753, 754, 755, 756, 757,
+    758, 759, 760, 761, 762, 763, 764, 765, 766, 767, 768, 769, 770, 771, 772, 773, 774, 775, 776,
+    777, 778, 779, 780, 781, 782, 783, 784, 785, 786, 787, 788, 789, 790, 791, 792, 793, 794, 795,
+    796, 797,
 };
 
 // Pieces of joined texts: the program glues each of these to names, numbers or other lines of

@@ -6,7 +6,7 @@
 #include "app/app_context.h"
 #include "app/tf_xabar.h"
 #include "i18n/lines.h"
-#include "reports/html_report_writer.h"
+#include "i18n/qt/path_text.h"
 #include "reports/report_files.h"
 #include "storage/write_error_text.h"
 
@@ -22,8 +22,7 @@ void tellFailure(AppContext& app, QWidget* parent, const WriteResult& result) {
 }
 
 void open(AppContext& app, const std::filesystem::path& file) {
-  if (app.openDocument)
-    app.openDocument(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+  if (app.openDocument) app.openDocument(QUrl::fromLocalFile(qStringFromPath(file)));
 }
 
 }  // namespace
@@ -32,16 +31,6 @@ void exportJournalWorkbook(AppContext& app, QWidget* parent, const Report& repor
   const ExportedReport exported = ReportFiles(app.folder).exportReport(report, ExportTarget::Excel);
   if (!exported.result.ok()) return tellFailure(app, parent, exported.result);
   open(app, exported.document);
-}
-
-void openDayList(AppContext& app, QWidget* parent, const Report& report) {
-  const ReportFiles files(app.folder);
-  const std::optional<int> number = files.firstFreeNumber();
-  if (!number) return tellFailure(app, parent, {WriteError::Other, app.folder.temp().string()});
-  const std::filesystem::path page = files.exportFile(*number, ".html");
-  const WriteResult result = HtmlReportWriter().write(report, page);
-  if (!result.ok()) return tellFailure(app, parent, result);
-  open(app, page);
 }
 
 }  // namespace jadvalon

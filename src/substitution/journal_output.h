@@ -1,6 +1,5 @@
-// Where the journal's reports go from the main window: the Excel workbook of the journal, and
-// the one-day list for the staff room as a page the desktop opens (until the print dialog takes
-// reports of every kind). Both are numbered files under temp, as every exported report is.
+// Where the journal's export goes from the main window: the Excel workbook of the journal, a
+// numbered file under temp as every exported report is, opened with the desktop's program.
 #pragma once
 
 #include "reports/report_model.h"
@@ -13,7 +12,5 @@ struct AppContext;
 
 // Writes the report as a workbook and opens it; a failed write is said with its reason.
 void exportJournalWorkbook(AppContext& app, QWidget* parent, const Report& report);
-// Writes the report as an HTML page and opens it for printing.
-void openDayList(AppContext& app, QWidget* parent, const Report& report);
 
 }  // namespace jadvalon

@@ -23,6 +23,7 @@
 #include "i18n/lines.h"
 #include "i18n/qt/icon_set.h"
 #include "model/test_support.h"
+#include "print_desk_home.h"
 #include "storage/program_folder.h"
 
 namespace jadvalon::testing {
@@ -31,14 +32,7 @@ namespace {
 class PrintDialogTest : public QObject {
   Q_OBJECT
 
-  struct Setup {
-    TestProject t;
-    UiTexts texts{t.texts};
-    QTemporaryDir home;
-    IconSet icons{std::filesystem::path(home.path().toStdString()) / "rasm"};
-    ProgramFolder folder{std::filesystem::path(home.path().toStdString())};
-    std::vector<QUrl> opened;
-    bool openWorks = true;
+  struct Setup : PrintDeskHome {
     // What the selection list answers next; nullopt is Cancel.
     std::optional<std::vector<int>> chooserAnswer;
     std::vector<int> chooserTicked;
@@ -46,8 +40,6 @@ class PrintDialogTest : public QObject {
     std::unique_ptr<PrintDialog> dialog;
 
     Setup() {
-      texts.setLoaded(true);
-      folder.ensureDataFolders();
       const int a = t.addClass("5-A");
       const int b = t.addClass("6-B");
       const int c = t.addClass("7-V");
@@ -60,17 +52,13 @@ class PrintDialogTest : public QObject {
       t.project.appendPlacement(1, 1, 3, t.addLesson(a, maths, karimova, 2, {room}), room, 0);
       t.project.appendPlacement(1, 2, 3, t.addLesson(b, maths, karimova, 2, {room}), room, 0);
       t.project.appendPlacement(2, 1, 3, t.addLesson(c, maths, rahimov, 2, {room}), room, 0);
-      PrintDesk desk{folder,
-                     [this](const QUrl& url) {
-                       opened.push_back(url);
-                       return openWorks;
-                     },
-                     [this](ReportKind, int branch, const std::vector<int>& ticked) {
-                       chooserBranch = branch;
-                       chooserTicked = ticked;
-                       return chooserAnswer;
-                     }};
-      dialog = std::make_unique<PrintDialog>(t.project, texts, icons, desk);
+      dialog = std::make_unique<PrintDialog>(
+          t.project, texts, icons,
+          desk([this](ReportKind, int branch, const std::vector<int>& ticked) {
+            chooserBranch = branch;
+            chooserTicked = ticked;
+            return chooserAnswer;
+          }));
     }
     template <typename T>
     T* find(const char* name) {
@@ -86,6 +74,31 @@ class PrintDialogTest : public QObject {
   };
 
  private slots:
+  void shortNamesAreTheDefaultOfOneTableForAll() {
+    Setup s;
+    auto shortBoxes = [&] {
+      return std::vector<bool>{s.find<QCheckBox>("chshort1")->isChecked(),
+                               s.find<QCheckBox>("chshort2")->isChecked(),
+                               s.find<QCheckBox>("chshort3")->isChecked()};
+    };
+    const std::vector<bool> all(3, true), none(3, false);
+    s.dialog->prepare(ReportKind::Classes, 1, PrintDialog::Selection::All);
+    QCOMPARE(shortBoxes(), all);
+    QVERIFY(s.dialog->options().shortFirst && s.dialog->options().shortThird);
+    s.find<QRadioButton>("rbseparate")->click();
+    QCOMPARE(shortBoxes(), none);
+    s.find<QRadioButton>("rbone")->click();
+    QCOMPARE(shortBoxes(), all);
+    // A box the user sets stays as set while the layout stays.
+    s.find<QCheckBox>("chshort1")->click();
+    s.find<QCheckBox>("chsecond")->click();
+    QVERIFY(!s.find<QCheckBox>("chshort1")->isChecked());
+    // One entity is printed in a table of its own.
+    s.dialog->setSelection(PrintDialog::Selection::Current);
+    QCOMPARE(shortBoxes(), none);
+    QVERIFY(!s.dialog->options().shortFirst);
+  }
+
   void secondAndThirdBoxesShowTheirOwnBoxes() {
     struct Case {
       ReportKind kind;

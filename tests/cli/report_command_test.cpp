@@ -1,9 +1,10 @@
 // jadvalon-cli report: a stored school's timetables as HTML, XLSX and DOCX, in the language of
 // the program folder.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 
 #include "cli/cli_runner.h"
 #include "reports/golden.h"
@@ -11,6 +12,8 @@
 #include "reports/school_fixture.h"
 #include "storage/stored_image.h"
 #include "storage/temp_folder.h"
+#include "storage/utf8_path.h"
+#include "test_platform.h"
 
 namespace jadvalon {
 namespace {
@@ -24,11 +27,11 @@ struct ReportCli : ::testing::Test {
       std::filesystem::copy_file(
           std::filesystem::path(JADVALON_SOURCE_DATA_DIR) / "sozlash" / "til" / file,
           languages / file);
-    setenv("JADVALON_HOME", home.path().c_str(), 1);
+    testing::setEnvironment("JADVALON_HOME", home.path());
     testing::writeBytes(dir / "school.nol",
                         encodeImage(school.project().image(), StoredForm::Plain));
   }
-  ~ReportCli() override { unsetenv("JADVALON_HOME"); }
+  ~ReportCli() override { testing::clearEnvironment("JADVALON_HOME"); }
 
   testing::CliRun report(std::vector<std::string> args) {
     args.insert(args.begin(), {"report", (dir / "school.nol").string()});
@@ -89,6 +92,42 @@ TEST_F(ReportCli, WritesAWordDocumentOfChosenRooms) {
   EXPECT_NE(document.find("5-A, Kar"), std::string::npos);
 }
 
+// Folders and files named in Cyrillic and in Uzbek Latin (oʻ is no ASCII apostrophe): the
+// command line, the project read, every report format and the converted project keep the
+// names, and nothing is left beside the outputs.
+TEST_F(ReportCli, NamesInAnyLanguageOnTheCommandLine) {
+  for (const std::string name : {"Мактаб жадвали", "Oʻqituvchilar"}) {
+    const std::filesystem::path folder = dir.path() / pathFromUtf8(name);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path project = folder / pathFromUtf8(name + ".nol");
+    std::filesystem::copy_file(dir / "school.nol", project);
+    const auto converted =
+        testing::runCli({"convert", utf8FromPath(project),
+                         utf8FromPath(folder / pathFromUtf8(name + ".jdn")), "--form", "project"},
+                        dir / "stderr.txt");
+    ASSERT_EQ(converted.status, 0) << converted.err;
+    for (const std::string format : {"html", "xlsx", "docx"}) {
+      const std::filesystem::path out = folder / pathFromUtf8(name + "." + format);
+      const auto run =
+          testing::runCli({"report", utf8FromPath(folder / pathFromUtf8(name + ".jdn")), "--kind",
+                           "teachers", "--format", format, "-o", utf8FromPath(out)},
+                          dir / "stderr.txt");
+      ASSERT_EQ(run.status, 0) << name << " " << format << ": " << run.err;
+      if (format == "html") {
+        EXPECT_NE(testing::readText(out).find("<html>"), std::string::npos);
+      } else {
+        EXPECT_FALSE(testing::readPackage(out).empty()) << format;
+      }
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      names.push_back(utf8FromPath(entry.path().filename()));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{name + ".docx", name + ".html", name + ".jdn",
+                                               name + ".nol", name + ".xlsx"}));
+  }
+}
+
 struct RefusalCase {
   std::vector<std::string> args;
   const char* message;
@@ -116,19 +155,45 @@ INSTANTIATE_TEST_SUITE_P(
                                   "\"x\" is not a position"},
                       RefusalCase{{"--kind", "rooms", "--layout", "side"}, "--layout must be"},
                       RefusalCase{{"--kind", "rooms", "--format", "odt"}, "--format must be"},
-                      RefusalCase{{"--kind", "rooms", "--format", "pdf", "--paper", "a5"},
+                      // The paper reaches Word and Excel too: refused there in every build.
+                      RefusalCase{{"--kind", "rooms", "--format", "docx", "--paper", "a5"},
                                   "--paper must be a4 or a3"},
-                      RefusalCase{{"--kind", "rooms", "--format", "pdf", "--orientation", "up"},
+                      RefusalCase{{"--kind", "rooms", "--format", "xlsx", "--orientation", "up"},
                                   "--orientation must be"}));
 
+// Calendars need the days of the school year: the fixture's year text is empty.
+RefusalCase calendarRefusal(std::vector<std::string> days, const char* message) {
+  std::vector<std::string> args{"--kind", "classes", "--format", "ics"};
+  args.insert(args.end(), days.begin(), days.end());
+  return {args, message};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calendars, ReportCliRefuses,
+    ::testing::Values(
+        calendarRefusal({}, "names no years"),
+        calendarRefusal({"--year-start", "2026-02-30", "--year-end", "2027-05-31"},
+                        "--year-start: \"2026-02-30\" is not a date"),
+        calendarRefusal({"--year-start", "2026-09-01", "--year-end", "2026-08-01"},
+                        "comes before the first day"),
+        calendarRefusal({"--year-start", "2026-09-01", "--year-end", "2028-05-31"},
+                        "longer than a year"),
+        calendarRefusal({"--year-start", "2026-09-01", "--year-end", "2027-05-31", "--holiday",
+                         "2026-11-08..2026-11-02"},
+                        "--holiday: \"2026-11-08..2026-11-02\" is not a date or a range"),
+        calendarRefusal({"--year-start", "2026-09-01", "--year-end", "2027-05-31"},
+                        "with several calendars, name an existing folder")));
+
 // What a poppler tool prints for the file.
-std::string popplerOutput(const std::string& command) {
+std::string popplerOutput([[maybe_unused]] const std::string& command) {
   std::string output;
+#ifndef _WIN32
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[4096];
     for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
     pclose(pipe);
   }
+#endif
   return output;
 }
 
@@ -174,6 +239,124 @@ TEST_F(ReportCli, PdfIsRefusedByABuildWithoutTheQtLibraries) {
 }
 #endif
 
+// One line per event of the file as Python's icalendar reads it (read_calendar.py), by UID.
+std::map<std::string, std::vector<std::string>> parsedCalendar(const std::filesystem::path& file,
+                                                               std::string& name) {
+  const std::string output =
+      popplerOutput("/usr/bin/python3 " JADVALON_TEST_DATA_DIR "/read_calendar.py " +
+                    testing::shellQuote(file.string()) + " 2>&1");
+  std::map<std::string, std::vector<std::string>> events;
+  name.clear();
+  std::size_t at = 0;
+  while (at < output.size()) {
+    const std::size_t end = std::min(output.find('\n', at), output.size());
+    std::vector<std::string> fields;
+    for (std::size_t start = at; start <= end;) {
+      const std::size_t tab = std::min(output.find('\t', start), end);
+      fields.push_back(output.substr(start, tab - start));
+      start = tab + 1;
+    }
+    if (fields[0] == "CALNAME")
+      name = fields.size() > 1 ? fields[1] : "";
+    else
+      events[fields[0]] = fields;
+    at = end + 1;
+  }
+  if (name.empty()) ADD_FAILURE() << output;
+  return events;
+}
+
+TEST_F(ReportCli, ClassCalendarsReadBackWithACalendarParser) {
+  TLoyiha& image = school.project().edit();
+  storeText(image.header.academicYear, "2026-2027");
+  // A Cyrillic name of 49 letters, ninety-odd octets, with every character that needs escaping.
+  const std::string longName = "7-В класс; углублённая математика, физика \\ химия";
+  storeText(image.classes[3].name, longName);
+  testing::writeBytes(dir / "school.nol", encodeImage(school.project().image(), StoredForm::Plain));
+  std::filesystem::create_directories(dir / "calendars");
+  const auto run = report({"--kind", "classes", "--format", "ics", "--holiday",
+                           "2026-12-28..2027-01-10", "-o", (dir / "calendars").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("10 events in 3 calendar files"), std::string::npos) << run.out;
+
+  std::string name;
+  const auto classA = parsedCalendar(dir / "calendars" / "5-A.ics", name);
+  EXPECT_EQ(name, "5-A");
+  struct Expected {
+    const char* uid;
+    const char* start;
+    const char* end;
+    const char* rule;
+    const char* count;
+    const char* first;
+    const char* exceptions;
+    const char* summary;
+    const char* location;
+  };
+  // 39 Mondays from 7 September to 31 May, two of them in the holidays; week I holds
+  // Wednesday 2 September (20 lessons, 1 a holiday), week II Wednesday 9 September (19, 1).
+  const Expected expected[] = {
+      {"L1-U1-C1@jadvalon", "2026-09-07T08:00:00", "2026-09-07T08:45:00",
+       "WEEKLY/1/2027-05-31T23:59:59", "37", "2026-09-07T08:00:00",
+       "2026-12-28T08:00:00,2027-01-04T08:00:00", "Matematika", "Xona 12"},
+      {"L3-U1-C1@jadvalon", "2026-09-02T08:00:00", "2026-09-02T08:45:00",
+       "WEEKLY/2/2027-05-31T23:59:59", "19", "2026-09-02T08:00:00", "2027-01-06T08:00:00",
+       "Ona tili", "Xona 12"},
+      {"L4-U1-C1@jadvalon", "2026-09-09T08:00:00", "2026-09-09T08:45:00",
+       "WEEKLY/2/2027-05-31T23:59:59", "18", "2026-09-09T08:00:00", "2026-12-30T08:00:00",
+       "Informatika", "Sport zali"},
+      {"L2-U1-G2-C1@jadvalon", "2026-09-07T09:00:00", "2026-09-07T09:45:00",
+       "WEEKLY/1/2027-05-31T23:59:59", "37", "2026-09-07T09:00:00",
+       "2026-12-28T09:00:00,2027-01-04T09:00:00", "Informatika (2-guruh)", "Sport zali"},
+  };
+  EXPECT_EQ(classA.size(), 6u);
+  for (const Expected& e : expected) {
+    ASSERT_TRUE(classA.count(e.uid)) << e.uid;
+    const std::vector<std::string>& fields = classA.at(e.uid);
+    ASSERT_EQ(fields.size(), 11u) << e.uid;
+    const std::vector<std::string> want{e.uid,     e.start,    e.end,     e.rule,
+                                        e.count,   e.first,    fields[6], e.exceptions,
+                                        e.summary, e.location, fields[10]};
+    EXPECT_EQ(fields, want) << e.uid;
+  }
+  EXPECT_EQ(classA.at("L2-U1-G2-C1@jadvalon")[10], "Oʻqituvchi: Saidova D.");
+
+  // The long name went through escaping and folding and comes back whole.
+  std::string classCFile = longName + ".ics";
+  std::replace(classCFile.begin(), classCFile.end(), '\\', '_');  // no file system takes it
+  const auto classC = parsedCalendar(dir / "calendars" / classCFile, name);
+  EXPECT_EQ(name, longName);
+  EXPECT_TRUE(classC.empty());
+  const std::string raw = testing::readText(dir / "calendars" / classCFile);
+  EXPECT_NE(raw.find("\r\n "), std::string::npos);  // folded
+  for (std::size_t at = 0, end; at < raw.size(); at = end + 2) {
+    end = raw.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_LE(end - at, 75u);
+  }
+}
+
+TEST_F(ReportCli, OneTeachersCalendarGoesToTheNamedFileAndUntimedLessonsAreSaid) {
+  storeText(school.project().edit().header.periodTimes[1], "");
+  testing::writeBytes(dir / "school.nol", encodeImage(school.project().image(), StoredForm::Plain));
+  const auto out = dir / "rahimov.ics";
+  const auto run = report({"--kind", "teachers", "--select", "2", "--format", "ics", "--year-start",
+                           "01.09.2026", "--year-end", "2026-12-25", "-o", out.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("Rahimov B.: left out, period 2 has no clock time (day 1): 5-A, Ingliz "
+                         "tili / Informatika"),
+            std::string::npos)
+      << run.err;
+  std::string name;
+  const auto events = parsedCalendar(out, name);
+  EXPECT_EQ(name, "Rahimov B.");
+  // 6-B's English (group 1, Tuesday period 1) and 5-A's Ona tili (week I Wednesdays).
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events.at("L7-U1-G1-T2@jadvalon")[5], "2026-09-01T08:00:00");
+  EXPECT_EQ(events.at("L7-U1-G1-T2@jadvalon")[8], "6-B (1-guruh), Ingliz tili");
+  EXPECT_EQ(events.at("L3-U1-T2@jadvalon")[6], "2026-12-23T08:00:00");  // last lesson
+}
+
 TEST_F(ReportCli, UnwritableTargetSaysWhy) {
   const auto run = report(
       {"--kind", "classes", "--format", "docx", "-o", (dir / "missing" / "x.docx").string()});
@@ -187,29 +370,26 @@ TEST_F(ReportCli, AReadOnlyReportIsRefusedInEveryFormatWithoutTheLibrarysWords) 
   for (const std::string& format : formats) {
     const auto target = dir / ("locked." + format);
     testing::writeBytes(target, std::string("old"));
-    chmod(target.c_str(), 0444);
+    testing::setMode(target, 0444);
     const auto run = report({"--kind", "teachers", "--format", format, "-o", target.string()});
     EXPECT_EQ(run.status, 2) << format;
     EXPECT_NE(run.err.find("cannot be written"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("[ERROR]"), std::string::npos) << run.err;
     EXPECT_EQ(testing::readText(target), "old") << format;
-    struct stat status {};
-    stat(target.c_str(), &status);
-    EXPECT_EQ(status.st_mode & 0777, 0444u) << format;
+    EXPECT_EQ(testing::modeOf(target) & 0777, 0444u) << format;
   }
   // A workbook written through a link keeps the link and the file's permissions.
+  if (!testing::kPosixFiles) GTEST_SKIP() << "no file modes, and links need an administrator";
   std::filesystem::create_directories(dir / "shared");
   testing::writeBytes(dir / "shared" / "jadval.xlsx", std::string("old"));
-  chmod((dir / "shared" / "jadval.xlsx").c_str(), 0640);
+  testing::setMode(dir / "shared" / "jadval.xlsx", 0640);
   std::filesystem::create_symlink(dir / "shared" / "jadval.xlsx", dir / "link.xlsx");
   const auto run =
       report({"--kind", "rooms", "--format", "xlsx", "-o", (dir / "link.xlsx").string()});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.xlsx"));
   EXPECT_NE(testing::readText(dir / "shared" / "jadval.xlsx"), "old");
-  struct stat status {};
-  stat((dir / "shared" / "jadval.xlsx").c_str(), &status);
-  EXPECT_EQ(status.st_mode & 0777, 0640u);
+  EXPECT_EQ(testing::modeOf(dir / "shared" / "jadval.xlsx") & 0777, 0640u);
 }
 
 TEST_F(ReportCli, AnUnreadableChosenLanguageGivesWayAndIsSaidSo) {

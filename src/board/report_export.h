@@ -1,0 +1,24 @@
+// A ready report written as a numbered document under the program's temp folder and opened with
+// the desktop's program for it; the HTML page of a report opened in the user's browser. A file
+// that cannot be written is said with its reason and nothing half-written stays; a file that is
+// written but cannot be opened is said with its place, so the user can open it by hand.
+#pragma once
+
+#include "board/print_dialog.h"
+#include "reports/report_model.h"
+#include "reports/report_writer.h"
+
+namespace jadvalon {
+
+class Prompter;
+class UiTexts;
+
+// True when the document was written (opened or not).
+bool exportAndOpenReport(const PrintDesk& desk, Prompter& prompter, const UiTexts& texts,
+                         const Report& report, const ReportWriter& writer);
+
+// Rewrites temp/temp.html from the report and opens it; true when it was written.
+bool openReportInBrowser(const PrintDesk& desk, Prompter& prompter, const UiTexts& texts,
+                         const Report& report);
+
+}  // namespace jadvalon
