@@ -43,6 +43,7 @@
 #include "board/conflict_row.h"
 #include "board/generator_runner.h"
 #include "board/print_dialog.h"
+#include "board/report_print_dialog.h"
 #include "board/school_grid.h"
 #include "board/tf_kesishma.h"
 #include "board/tf_taqsimot.h"
@@ -481,6 +482,15 @@ class Tour {
     window_.journalTab().selectTeacher(teacher);
     window_.journalTab().grid()->selectRow(0);
     shoot(window_, QStringLiteral("journal-records"));
+    // The day's list for the staff room, in its print dialog (shown, not run modally).
+    window_.journalTab().setDayListPrint([this](const Report& report) {
+      ReportPrintDialog print(app_.project.prompter(), app_.texts, app_.icons,
+                              PrintDesk{app_.folder, {}, {}}, report, &window_);
+      print.show();
+      shoot(print, QStringLiteral("journal-day-list"));
+      print.hide();
+    });
+    window_.journalTab().printDayList();
   }
 
   // The translation editor as it opens, then with a line the translator emptied (shown in grey

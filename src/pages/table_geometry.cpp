@@ -150,18 +150,10 @@ void TableGeometry::columnWidths(double pointSize, std::vector<double>& minimum,
     minimum[cell.column] = std::max(minimum[cell.column], cell.unitMin * pointSize + padding);
     natural[cell.column] = std::max(natural[cell.column], cell.unitPref * pointSize + padding);
   }
-  // A heading over several columns widens them evenly when their sum is too narrow for it.
-  auto widen = [&](std::vector<double>& widths, const Cell& cell, double need) {
-    double have = 0;
-    for (int c = cell.column; c < cell.column + cell.colSpan; ++c) have += widths[c];
-    if (have >= need) return;
-    for (int c = cell.column; c < cell.column + cell.colSpan; ++c)
-      widths[c] += (need - have) / cell.colSpan;
-  };
   for (const Cell& cell : cells_) {
     if (cell.colSpan == 1) continue;
-    widen(minimum, cell, cell.unitMin * pointSize + padding);
-    widen(natural, cell, cell.unitPref * pointSize + padding);
+    widenSpannedColumns(minimum, cell.column, cell.colSpan, cell.unitMin * pointSize + padding);
+    widenSpannedColumns(natural, cell.column, cell.colSpan, cell.unitPref * pointSize + padding);
   }
   for (int c = 0; c < columns_; ++c) natural[c] = std::max(natural[c], minimum[c]);
 }

@@ -124,20 +124,12 @@ void PaperTablePlanner::columnWidths(double pointSize, std::vector<double>& mini
     minimum[cell.column] = std::max(minimum[cell.column], least);
     natural[cell.column] = std::max(natural[cell.column], oneLine);
   }
-  // A heading over several columns widens them evenly when they are too narrow for it.
-  auto widen = [](std::vector<double>& widths, const Cell& cell, double need) {
-    double have = 0;
-    for (int c = cell.column; c < cell.column + cell.colSpan; ++c) have += widths[c];
-    if (have >= need) return;
-    for (int c = cell.column; c < cell.column + cell.colSpan; ++c)
-      widths[c] += (need - have) / cell.colSpan;
-  };
   for (const Cell& cell : cells_) {
     if (cell.colSpan == 1) continue;
     double least = 0, oneLine = 0;
     needs(cell, least, oneLine);
-    widen(minimum, cell, least);
-    widen(natural, cell, oneLine);
+    widenSpannedColumns(minimum, cell.column, cell.colSpan, least);
+    widenSpannedColumns(natural, cell.column, cell.colSpan, oneLine);
   }
   for (std::size_t c = 0; c < natural.size(); ++c) natural[c] = std::max(natural[c], minimum[c]);
 }

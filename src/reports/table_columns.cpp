@@ -5,6 +5,13 @@
 
 namespace jadvalon {
 
+void widenSpannedColumns(std::vector<double>& widths, int first, int span, double need) {
+  double have = 0;
+  for (int c = first; c < first + span; ++c) have += widths[c];
+  if (have >= need) return;
+  for (int c = first; c < first + span; ++c) widths[c] += (need - have) / span;
+}
+
 ColumnGroups columnGroupsOf(const ReportTable& table) {
   ColumnGroups result;
   if (table.headerRows.empty()) return result;

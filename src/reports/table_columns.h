@@ -19,6 +19,10 @@ struct ColumnGroups {
 
 ColumnGroups columnGroupsOf(const ReportTable& table);
 
+// A heading over the columns [first, first + span) widens them evenly when their sum is narrower
+// than `need`.
+void widenSpannedColumns(std::vector<double>& widths, int first, int span, double need);
+
 // The groups of a table too wide for the paper, spread over pages: as many whole groups beside
 // the label columns as fit `width`, over that many pages plus `extraPages` (as far as there
 // are groups), spread evenly where they fit so, so that the last page is not left with one
