@@ -15,6 +15,11 @@
 #include "reports/xlsx_report_writer.h"
 
 namespace jadvalon {
+namespace {
+
+constexpr int kPreviewReadyReportZoom = 4;  // 75 % in the zoom list
+
+}  // namespace
 
 ReportPrintDialog::ReportPrintDialog(Prompter& prompter, const UiTexts& texts, const IconSet& icons,
                                      PrintDesk desk, Report report, QWidget* parent)
@@ -78,6 +83,8 @@ ReportPrintDialog::ReportPrintDialog(Prompter& prompter, const UiTexts& texts, c
   });
   retranslate();
   rebuild();
+  // A ready report is mostly one short page: at 75 % its whole width is in view.
+  preview_->setZoomStep(kPreviewReadyReportZoom);
   resize(1000, 720);
 }
 

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "board/page_preview.h"
 #include "i18n/lines.h"
 #include "print_desk_home.h"
 
@@ -47,6 +48,8 @@ class ReportPrintDialogTest : public QObject {
   void thePagesFollowThePaper() {
     Setup s;
     QCOMPARE(s.dialog->windowTitle(), QStringLiteral("Almashtirishlar 12.12.2026"));
+    // The whole width of the page in view.
+    QCOMPARE(kPreviewZoomPercents[s.dialog->preview()->zoomStep()], 75);
     const std::size_t a4 = s.dialog->pages().pages.size();
     QVERIFY(a4 >= 1);
     s.dialog->findChild<QComboBox*>(QStringLiteral("cpaper"))->setCurrentIndex(1);
