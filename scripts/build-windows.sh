@@ -103,6 +103,8 @@ build_qt() {
   unpack_source qt6-base
   step "qtbase (about 1,100 compiles; build/win-deps/qt-build.log)"
   # Debian's own Qt 6 provides moc, rcc and uic; the rest of Qt's third-party code is bundled.
+  # Debian's source package leaves out the pen-tablet header the Windows platform plugin needs,
+  # and the program reads no tablet events: tablet support is off.
   # A build that was stopped goes on where it was.
   [ -e "$deps/qt-build/CMakeCache.txt" ] ||
     cmake -S "$deps/src/qt6-base" -B "$deps/qt-build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -114,7 +116,8 @@ build_qt() {
     -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
     -DFEATURE_system_doubleconversion=OFF -DFEATURE_schannel=ON -DFEATURE_openssl=OFF \
     -DFEATURE_zstd=OFF -DFEATURE_brotli=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF \
-    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_icu=OFF >"$deps/qt-configure.log"
+    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_icu=OFF \
+    -DFEATURE_tabletevent=OFF >"$deps/qt-configure.log"
   nice -n 19 cmake --build "$deps/qt-build" --parallel "$jobs" >"$deps/qt-build.log"
   cmake --install "$deps/qt-build" >"$deps/qt-install.log"
   touch "$deps/qt.done"
