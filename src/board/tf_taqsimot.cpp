@@ -117,7 +117,7 @@ void TFtaqsimot::fillFilter() {
 void TFtaqsimot::restart() {
   const TLoyiha& image = project_.image();
   const bool plan = layout_ == DistributionLayout::CurriculumPlan;
-  // The spec's widths at least; wider where the school's names or the language's headers
+  // The window's usual widths at least; wider where the school's names or the language's headers
   // would be cut.
   const QFontMetrics metrics = grid_->fontMetrics();
   const auto fitted = [&metrics](int narrowest, int widest, const QStringList& texts) {

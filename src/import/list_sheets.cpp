@@ -19,13 +19,14 @@ NamedGrid emptySheet(SheetKind kind, const LanguageTable& texts) {
   NamedGrid sheet;
   sheet.name = texts.line(sheetNameLine(kind));
   Row header;
-  for (const ColumnSpec& spec : columnsOf(kind)) {
-    header.push_back(texts.line(spec.lines.front()));
+  for (const ColumnDefinition& definition : columnsOf(kind)) {
+    header.push_back(texts.line(definition.lines.front()));
     const bool name =
-        spec.column == ImportColumn::Name || spec.column == ImportColumn::Class ||
-        spec.column == ImportColumn::Subject || spec.column == ImportColumn::Teacher ||
-        spec.column == ImportColumn::Subject2 || spec.column == ImportColumn::Teacher2 ||
-        spec.column == ImportColumn::Rooms || spec.column == ImportColumn::Rooms2;
+        definition.column == ImportColumn::Name || definition.column == ImportColumn::Class ||
+        definition.column == ImportColumn::Subject || definition.column == ImportColumn::Teacher ||
+        definition.column == ImportColumn::Subject2 ||
+        definition.column == ImportColumn::Teacher2 || definition.column == ImportColumn::Rooms ||
+        definition.column == ImportColumn::Rooms2;
     sheet.grid.columnWidths.push_back(name ? 190 : 100);
   }
   sheet.grid.rows.push_back(std::move(header));

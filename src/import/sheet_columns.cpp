@@ -20,30 +20,30 @@ constexpr int kTeacherMethodDaysHeader = lines::kTeacherListHeaderFirst + 4;
 constexpr int kTeacherDailyMaximumHeader = lines::kTeacherListHeaderFirst + 5;
 constexpr int kTeacherPhoneHeader = lines::kTeacherListHeaderFirst + 8;
 
-const std::vector<ColumnSpec>& specs(SheetKind kind) {
-  static const std::vector<ColumnSpec> classes = {
+const std::vector<ColumnDefinition>& definitionsOf(SheetKind kind) {
+  static const std::vector<ColumnDefinition> classes = {
       {C::Name, {lines::kClassListHeaderName, lines::kIntersectionClassHeader}, true},
       {C::ShortName, {lines::kClassListHeaderShortName, lines::kClassShortNameLabel}, false},
       {C::Grade, {kClassGradeHeader, lines::kClassGradeLabel}, false},
       {C::Shift, {kClassShiftHeader, lines::kClassShiftLabel}, false},
       {C::Branch, {kClassBranchHeader, lines::kClassBranchLabel}, false},
   };
-  static const std::vector<ColumnSpec> subjects = {
+  static const std::vector<ColumnDefinition> subjects = {
       {C::Name, {lines::kSubjectListHeaderName, lines::kIntersectionSubjectHeader}, true},
       {C::ShortName, {lines::kSubjectListHeaderShortName, lines::kSubjectShortNameLabel}, false},
   };
-  static const std::vector<ColumnSpec> rooms = {
+  static const std::vector<ColumnDefinition> rooms = {
       {C::Name, {lines::kRoomListHeaderName}, true},
       {C::ShortName, {lines::kRoomListHeaderShortName}, false},
   };
-  static const std::vector<ColumnSpec> teachers = {
+  static const std::vector<ColumnDefinition> teachers = {
       {C::Name, {lines::kTeacherListHeaderName, lines::kIntersectionTeacherHeader}, true},
       {C::ShortName, {lines::kTeacherListHeaderShortName}, false},
       {C::Phone, {kTeacherPhoneHeader, lines::kTeacherPhoneLabel}, false},
       {C::DailyMaximum, {kTeacherDailyMaximumHeader, lines::kTeacherDailyMaximumLabel}, false},
       {C::MethodDays, {kTeacherMethodDaysHeader, lines::kTeacherMethodDaysLabel}, false},
   };
-  static const std::vector<ColumnSpec> lessons = {
+  static const std::vector<ColumnDefinition> lessons = {
       {C::Class, {lines::kIntersectionClassHeader, lines::kClassListHeaderName}, true},
       {C::Subject, {lines::kIntersectionSubjectHeader, lines::kSubjectListHeaderName}, true},
       {C::Teacher, {lines::kIntersectionTeacherHeader, lines::kTeacherListHeaderName}, true},
@@ -71,7 +71,7 @@ const std::vector<ColumnSpec>& specs(SheetKind kind) {
 
 }  // namespace
 
-const std::vector<ColumnSpec>& columnsOf(SheetKind kind) { return specs(kind); }
+const std::vector<ColumnDefinition>& columnsOf(SheetKind kind) { return definitionsOf(kind); }
 
 int sheetNameLine(SheetKind kind) {
   switch (kind) {
@@ -99,10 +99,10 @@ std::string HeaderVocabulary::key(std::string_view text) {
   return storedNameKey(text);
 }
 
-bool HeaderVocabulary::matches(std::string_view cellKey, const ColumnSpec& spec) const {
+bool HeaderVocabulary::matches(std::string_view cellKey, const ColumnDefinition& definition) const {
   if (cellKey.empty()) return false;
   for (const LanguageTable* language : languages_)
-    for (const int line : spec.lines)
+    for (const int line : definition.lines)
       if (key(language->line(line)) == cellKey) return true;
   return false;
 }
@@ -122,14 +122,14 @@ std::optional<SheetLayout> HeaderVocabulary::recognise(const WorkbookSheet& shee
       layout.columns.fill(-1);
       int count = 0;
       bool complete = true;
-      for (const ColumnSpec& spec : specs(layout.kind)) {
+      for (const ColumnDefinition& definition : definitionsOf(layout.kind)) {
         for (std::size_t c = 0; c < keys.size(); ++c) {
-          if (!matches(keys[c], spec)) continue;
-          layout.columns[static_cast<std::size_t>(spec.column)] = static_cast<int>(c);
+          if (!matches(keys[c], definition)) continue;
+          layout.columns[static_cast<std::size_t>(definition.column)] = static_cast<int>(c);
           ++count;
           break;
         }
-        if (spec.required && layout.columnOf(spec.column) < 0) complete = false;
+        if (definition.required && layout.columnOf(definition.column) < 0) complete = false;
       }
       // The kind that names most of the row's columns wins: a lessons sheet also names a
       // class, but a classes sheet names no subject.

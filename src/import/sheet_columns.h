@@ -38,14 +38,14 @@ enum class ImportColumn {
 };
 inline constexpr int kImportColumns = 17;
 
-struct ColumnSpec {
+struct ColumnDefinition {
   ImportColumn column;
   std::vector<int> lines;  // language lines of its header; the first is what the template writes
   bool required;           // a sheet without it is not of this kind
 };
 
 // The columns of a kind, in the order the template and the export write them.
-const std::vector<ColumnSpec>& columnsOf(SheetKind kind);
+const std::vector<ColumnDefinition>& columnsOf(SheetKind kind);
 // The language line of a kind's sheet name in the template and the export.
 int sheetNameLine(SheetKind kind);
 
@@ -78,7 +78,7 @@ class HeaderVocabulary {
   static std::string key(std::string_view text);
 
  private:
-  bool matches(std::string_view cellKey, const ColumnSpec& spec) const;
+  bool matches(std::string_view cellKey, const ColumnDefinition& definition) const;
 
   std::vector<const LanguageTable*> languages_;
 };
