@@ -17,13 +17,10 @@
 #include "i18n/lines.h"
 #include "model/project.h"
 #include "model/text_codec.h"
-#include "pages/pdf_report_writer.h"
 #include "pages/report_paginator.h"
 #include "pages/text_measure.h"
-#include "reports/docx_report_writer.h"
 #include "reports/report_builder.h"
 #include "reports/report_files.h"
-#include "reports/xlsx_report_writer.h"
 
 namespace jadvalon {
 namespace {
@@ -356,13 +353,10 @@ void PrintDialog::accept() {
 }
 
 bool PrintDialog::exportReport() {
-  const DocxReportWriter word(pageSetup());
-  const XlsxReportWriter excel(pageSetup());
-  const PdfReportWriter pdf(pageSetup());
-  const ReportWriter& writer = rbword->isChecked()    ? static_cast<const ReportWriter&>(word)
-                               : rbexcel->isChecked() ? static_cast<const ReportWriter&>(excel)
-                                                      : pdf;
-  return exportAndOpenReport(desk_, project_.prompter(), texts_, report_, writer);
+  const DocumentKind chosen = rbword->isChecked()    ? DocumentKind::Word
+                              : rbexcel->isChecked() ? DocumentKind::Excel
+                                                     : DocumentKind::Pdf;
+  return exportAndOpenReport(desk_, project_.prompter(), texts_, report_, chosen, pageSetup());
 }
 
 void PrintDialog::openInBrowser() {

@@ -6,7 +6,10 @@
 #include "i18n/lines.h"
 #include "i18n/qt/path_text.h"
 #include "model/prompter.h"
+#include "pages/pdf_report_writer.h"
+#include "reports/docx_report_writer.h"
 #include "reports/report_files.h"
+#include "reports/xlsx_report_writer.h"
 #include "storage/utf8_path.h"
 #include "storage/write_error_text.h"
 
@@ -33,7 +36,14 @@ void tellNotWritten(Prompter& prompter, const UiTexts& texts, const WriteResult&
 }  // namespace
 
 bool exportAndOpenReport(const PrintDesk& desk, Prompter& prompter, const UiTexts& texts,
-                         const Report& report, const ReportWriter& writer) {
+                         const Report& report, DocumentKind kind, const PageSetup& paper) {
+  const DocxReportWriter word(paper);
+  const XlsxReportWriter excel(paper);
+  const PdfReportWriter pdf(paper);
+  const ReportWriter& writer = kind == DocumentKind::Word ? static_cast<const ReportWriter&>(word)
+                               : kind == DocumentKind::Excel
+                                   ? static_cast<const ReportWriter&>(excel)
+                                   : pdf;
   const ExportedReport exported = ReportFiles(desk.folder).exportReport(report, writer);
   if (!exported.result.ok()) {
     tellNotWritten(prompter, texts, exported.result,

@@ -5,17 +5,20 @@
 #pragma once
 
 #include "board/print_dialog.h"
+#include "pages/page_setup.h"
 #include "reports/report_model.h"
-#include "reports/report_writer.h"
 
 namespace jadvalon {
 
 class Prompter;
 class UiTexts;
 
+// The documents a report is exported as.
+enum class DocumentKind { Word, Excel, Pdf };
+
 // True when the document was written (opened or not).
 bool exportAndOpenReport(const PrintDesk& desk, Prompter& prompter, const UiTexts& texts,
-                         const Report& report, const ReportWriter& writer);
+                         const Report& report, DocumentKind kind, const PageSetup& paper);
 
 // Rewrites temp/temp.html from the report and opens it; true when it was written.
 bool openReportInBrowser(const PrintDesk& desk, Prompter& prompter, const UiTexts& texts,

@@ -8,11 +8,8 @@
 #include "board/page_preview.h"
 #include "board/report_export.h"
 #include "i18n/lines.h"
-#include "pages/pdf_report_writer.h"
 #include "pages/report_paginator.h"
 #include "pages/text_measure.h"
-#include "reports/docx_report_writer.h"
-#include "reports/xlsx_report_writer.h"
 
 namespace jadvalon {
 namespace {
@@ -112,13 +109,11 @@ void ReportPrintDialog::rebuild() {
 }
 
 void ReportPrintDialog::accept() {
-  const DocxReportWriter word(pageSetup());
-  const XlsxReportWriter excel(pageSetup());
-  const PdfReportWriter pdf(pageSetup());
-  const ReportWriter& writer = rbword->isChecked()    ? static_cast<const ReportWriter&>(word)
-                               : rbexcel->isChecked() ? static_cast<const ReportWriter&>(excel)
-                                                      : pdf;
-  if (exportAndOpenReport(desk_, prompter_, texts_, report_, writer)) QDialog::accept();
+  const DocumentKind chosen = rbword->isChecked()    ? DocumentKind::Word
+                              : rbexcel->isChecked() ? DocumentKind::Excel
+                                                     : DocumentKind::Pdf;
+  if (exportAndOpenReport(desk_, prompter_, texts_, report_, chosen, pageSetup()))
+    QDialog::accept();
 }
 
 }  // namespace jadvalon
