@@ -28,7 +28,8 @@ function(jadvalon_windows_resources target description)
       COMMAND ${ICOTOOL} -c -o ${icon} ${pngs}
       DEPENDS ${pngs}
       COMMENT "Program icon ${target}.ico")
-    set(JADVALON_RC_ICON "1 ICON \"${icon}\"")
+    # Named so: Qt gives its windows (title bar, task bar) the icon of this name.
+    set(JADVALON_RC_ICON "IDI_ICON1 ICON \"${icon}\"")
     list(APPEND depends ${icon})
   endif()
   configure_file(${PROJECT_SOURCE_DIR}/cmake/windows/program.rc.in ${folder}/${target}.rc @ONLY)

@@ -30,3 +30,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 # they start, under Wine during the build as well, without its DLLs beside them. Qt's DLLs, built
 # as shared libraries, bring their own copy of it into the package.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Libraries found by name (zlib, named by libzip's and libxlsxwriter's pkg-config files) are the
+# static ones as well, so that no zlib1.dll is needed beside the programs. The platform files
+# set the order of suffixes after this file is read, so it is set again once project() is done.
+set(CMAKE_PROJECT_INCLUDE "${CMAKE_CURRENT_LIST_DIR}/windows/static-libraries.cmake")

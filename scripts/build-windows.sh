@@ -2,9 +2,10 @@
 # Builds Jadvalon for 64-bit Windows on Debian 12 with Debian's own packages, runs every test
 # program once under Wine and compares a generated timetable and a report with the Linux build.
 #
-#   scripts/build-windows.sh          the core, jadvalon-cli and the tests      (build/win-core)
-#   scripts/build-windows.sh --gui    also Qt (once, cached), the desktop program, the portable
-#                                     zip and the installer                       (build/win-gui)
+#   scripts/build-windows.sh          the core, jadvalon-cli and their tests    (build/win-core)
+#   scripts/build-windows.sh --gui    Qt (once, cached), then everything: the desktop program,
+#                                     jadvalon-cli, all tests (the desktop ones too), the
+#                                     portable zip and the installer             (build/win-gui)
 #
 # The libraries the program links (libzip, libxlsxwriter, pugixml, GoogleTest and, with --gui,
 # qtbase) are built from Debian's source packages into build/win-deps, once; delete that folder
@@ -146,6 +147,23 @@ build_project() {
   cmake --build "$build" --parallel "$jobs" >>"$build.log"
 }
 
+# Programs started under Wine find Qt's DLLs and the compiler's runtime, which Qt's DLLs use.
+wine_qt_environment() {
+  local folder folders=()
+  for folder in "$qt/bin" /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib; do
+    folders+=("$(winepath -w "$folder" 2>/dev/null)")
+  done
+  WINEPATH=$(IFS=';'; echo "${folders[*]}")
+  export WINEPATH
+  # Qt's offscreen windows, which the desktop tests use, read their fonts from this folder on
+  # Windows: the ones the Linux tests draw with. The package does not ship them.
+  mkdir -p "$qt/lib/fonts" "$qt/translations"
+  cp /usr/share/fonts/truetype/dejavu/*.ttf "$qt/lib/fonts/"
+  # Qt's own texts where the tests look for them, as the package has them beside the program.
+  cp /usr/share/qt6/translations/qtbase_ru.qm /usr/share/qt6/translations/qtbase_en.qm \
+    "$qt/translations/"
+}
+
 # Every test program once under Wine: one start per program, not per case.
 run_tests() {
   local build=$1 failed=0 program name
@@ -154,10 +172,16 @@ run_tests() {
   for program in "$build"/bin/*_tests.exe "$build"/bin/*_test.exe "$build"/bin/fuzz_*.exe; do
     [ -e "$program" ] || continue
     name=$(basename "$program" .exe)
-    # A fuzz target replays its corpus; a test program runs all its cases.
+    # A fuzz target replays its corpus, a GoogleTest program runs all its cases, a QtTest
+    # program (the desktop tests) all its functions.
     local args=(--gtest_brief=1)
     [[ $name == fuzz_* ]] && args=("$root/tests/fuzz/corpus/${name#fuzz_}")
-    if (cd "$build" && wine "$program" "${args[@]}" >"$build/$name.wine.log" 2>&1); then
+    # Wine does not hand variables named QT_... to Windows programs: the desktop tests are told
+    # on the command line to draw offscreen.
+    grep -q Qt6Test.dll "$program" && args=(-silent -platform offscreen)
+    # A window left waiting for an answer would wait for ever.
+    if (cd "$build" && timeout 900 wine "$program" "${args[@]}" >"$build/$name.wine.log" 2>&1)
+    then
       echo "  passed  $name"
     else
       echo "  FAILED  $name (see $build/$name.wine.log)"
@@ -216,7 +240,7 @@ stage_package() {
   rm -rf "$stage" && mkdir -p "$stage"
   cp -r "$build/bin/." "$stage/"
   # Build tools stay out.
-  rm -f "$stage/jadvalon-school-compiler.exe" "$stage"/*_test*.exe
+  rm -f "$stage/jadvalon-school-compiler.exe" "$stage"/*_test*.exe "$stage"/fuzz_*.exe
   cp /usr/lib/gcc/x86_64-w64-mingw32/12-posix/libstdc++-6.dll \
     /usr/lib/gcc/x86_64-w64-mingw32/12-posix/libgcc_s_seh-1.dll \
     /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$stage/"
@@ -227,9 +251,37 @@ stage_package() {
   for plugin in platforms styles imageformats printsupport tls networkinformation; do
     [ -d "$qt/plugins/$plugin" ] && cp -r "$qt/plugins/$plugin" "$stage/plugins/"
   done
-  # Qt's own texts (file dialogs and so on); the files are the same on every system.
-  cp /usr/share/qt6/translations/qtbase_*.qm "$stage/translations/" 2>/dev/null || true
+  # Qt's own texts (file dialogs and so on) in the program's languages that Qt has; the files
+  # are the same on every system.
+  cp /usr/share/qt6/translations/qtbase_ru.qm /usr/share/qt6/translations/qtbase_en.qm \
+    "$stage/translations/"
   printf '[Paths]\nPrefix = .\nPlugins = plugins\nTranslations = translations\n' >"$stage/qt.conf"
+  # Without the symbols for debuggers: a fifth of the size.
+  find "$stage" \( -iname '*.exe' -o -iname '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+  check_imports "$stage"
+}
+
+# Every DLL that a program or library of the package imports is in the package or part of
+# Windows. A library the cross compiler's folders provide (zlib1.dll, for one) is not part of
+# Windows, even where Wine has one of its own.
+check_imports() {
+  local stage=$1 file dll missing=0
+  local system32="$WINEPREFIX/drive_c/windows/system32"
+  while IFS= read -r -d '' file; do
+    while read -r dll; do
+      [ -n "$(find "$stage" -maxdepth 1 -iname "$dll" -print -quit)" ] && continue
+      # API sets: names the loader of Windows 8 and later maps to its own libraries.
+      [[ ${dll,,} == api-ms-win-* || ${dll,,} == ext-ms-win-* ]] && continue
+      if [ -z "$(find /usr/x86_64-w64-mingw32 /usr/lib/gcc/x86_64-w64-mingw32 -iname "$dll" \
+                   -print -quit)" ] &&
+         [ -n "$(find "$system32" -maxdepth 1 -iname "$dll" -print -quit)" ]; then
+        continue
+      fi
+      echo "  ${file#"$stage"/} needs $dll, which is not in the package" >&2
+      missing=1
+    done < <(x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p')
+  done < <(find "$stage" \( -iname '*.exe' -o -iname '*.dll' \) -print0)
+  return $missing
 }
 
 package() {
@@ -247,16 +299,21 @@ package() {
 install_packages
 build_libraries
 native_build
-build_project "$root/build/win-core" -DJADVALON_BUILD_GUI=OFF -DJADVALON_BUILD_TESTS=ON
-# A failing test program is said and the rest still runs; the script fails at the end.
 failed=0
-run_tests "$root/build/win-core" || failed=1
-compare_with_linux "$root/build/win-core"
-if [ $gui -eq 1 ]; then
+if [ $gui -eq 0 ]; then
+  build_project "$root/build/win-core" -DJADVALON_BUILD_GUI=OFF -DJADVALON_BUILD_TESTS=ON
+  check_imports "$root/build/win-core/bin" || failed=1
+  run_tests "$root/build/win-core" || failed=1
+  compare_with_linux "$root/build/win-core"
+else
+  # The desktop build holds the core and its tests as well, and a jadvalon-cli that writes PDF.
   build_qt
-  build_project "$root/build/win-gui" -DJADVALON_BUILD_TESTS=OFF -DCMAKE_PREFIX_PATH="$qt" \
+  wine_qt_environment
+  build_project "$root/build/win-gui" -DJADVALON_BUILD_TESTS=ON -DCMAKE_PREFIX_PATH="$qt" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DJADVALON_PREBUILT_ICON_SETS="$native/bin/rasm"
+  run_tests "$root/build/win-gui" || failed=1
+  compare_with_linux "$root/build/win-gui"
   stage_package "$root/build/win-gui" "$root/build/win-gui/package/Jadvalon"
   package "$root/build/win-gui/package/Jadvalon"
 fi

@@ -25,6 +25,14 @@ inline constexpr bool kPosixFiles = false;
 inline constexpr bool kPosixFiles = true;
 #endif
 
+// Whether the build machine's own programs (python3 and its calendar parser, poppler) can be
+// started from a test. Under Wine a test is a Windows program and cannot start them.
+#ifdef _WIN32
+inline constexpr bool kBuildMachineTools = false;
+#else
+inline constexpr bool kBuildMachineTools = true;
+#endif
+
 inline long processId() {
 #ifdef _WIN32
   return static_cast<long>(_getpid());

@@ -3,12 +3,14 @@
 
 #include <QProcess>
 #include <QTemporaryFile>
+#include <memory>
 
 #include "app/app_context.h"
 #include "app/tf_maylimi.h"
 #include "app/tf_xabar.h"
 #include "app/update_progress_window.h"
 #include "i18n/lines.h"
+#include "i18n/qt/path_text.h"
 #include "storage/utf8_path.h"
 #include "storage/write_error_text.h"
 #include "update/update_client.h"
@@ -66,11 +68,11 @@ UpdateCheck::Outcome UpdateCheck::run() {
 
   const update::ReplacementFiles files = update::replacementFilesFor(programFile_);
   // Beside the program, so that putting it in place is a rename on the same disk.
-  QTemporaryFile download(QString::fromStdString(files.folder) + QStringLiteral("/") +
-                          QString::fromStdString(files.downloadFile) +
-                          QStringLiteral("-XXXXXX.part"));
-  if (!download.open()) {
-    say(texts_.text(lines::kUpdateNotWritten) + QStringLiteral(": ") + download.errorString() +
+  auto download = std::make_unique<QTemporaryFile>(
+      QString::fromStdString(files.folder) + QStringLiteral("/") +
+      QString::fromStdString(files.downloadFile) + QStringLiteral("-XXXXXX.part"));
+  if (!download->open()) {
+    say(texts_.text(lines::kUpdateNotWritten) + QStringLiteral(": ") + download->errorString() +
             QLatin1Char('\n') + QString::fromStdString(files.folder),
         Severity::Error);
     return Outcome::NotWritten;
@@ -80,17 +82,17 @@ UpdateCheck::Outcome UpdateCheck::run() {
                    &UpdateProgressWindow::follow);
   QObject::connect(&progress, &UpdateProgressWindow::cancelled, &client,
                    &update::UpdateClient::cancel);
-  const FetchResult fetched = client.get(server_.downloadUrl, &download);
+  const FetchResult fetched = client.get(server_.downloadUrl, download.get());
   progress.close();
   if (fetched.outcome == FetchOutcome::Cancelled) return Outcome::Cancelled;
   if (fetched.outcome == FetchOutcome::NoNetwork) {
     say(texts_.text(lines::kUpdateNotConnected), Severity::Warning);
     return Outcome::Offline;
   }
-  const bool flushed = download.flush();
+  const bool flushed = download->flush();
   if (fetched.outcome != FetchOutcome::Done ||
       !update::isCompleteDownload(fetched.received, fetched.announcedSize) || !flushed ||
-      download.size() != fetched.received) {
+      download->size() != fetched.received) {
     QString text = texts_.text(lines::kUpdateIncomplete);
     if (fetched.outcome != FetchOutcome::Done) text += QStringLiteral(": ") + fetched.reason;
     say(text, Severity::Warning);
@@ -98,17 +100,22 @@ UpdateCheck::Outcome UpdateCheck::run() {
   }
   // Nothing is put in place while the project holds work that the user has not settled.
   if (hooks_.settleUnsavedChanges && !hooks_.settleUnsavedChanges()) return Outcome::KeptUnsaved;
-  download.close();
-  const update::InstallResult installed = update::placeDownload(
-      std::filesystem::path(download.fileName().toStdWString()), files, update::nativeScriptKind());
+  // A temporary file is held open until the object is gone (on Windows even after close()), and
+  // an open file cannot be renamed there: it is let go before it is put in place, and removed
+  // here if that fails.
+  const std::filesystem::path downloaded = pathFromQString(download->fileName());
+  download->setAutoRemove(false);
+  download.reset();
+  const update::InstallResult installed =
+      update::placeDownload(downloaded, files, update::nativeScriptKind());
   if (!installed.written.ok()) {
+    std::error_code ignored;
+    std::filesystem::remove(downloaded, ignored);
     say(texts_.text(lines::kUpdateNotWritten) + QStringLiteral(": ") +
             QString::fromStdString(writeErrorReason(texts_.table(), installed.written)),
         Severity::Error);
     return Outcome::NotWritten;
   }
-  // The temporary file has become the new program under its own name.
-  download.setAutoRemove(false);
   if (hooks_.restart) hooks_.restart(installed.script);
   return Outcome::Restarting;
 }

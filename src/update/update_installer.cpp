@@ -3,6 +3,7 @@
 
 #include <system_error>
 
+#include "storage/file_system_calls.h"
 #include "storage/utf8_path.h"
 
 namespace jadvalon::update {
@@ -39,10 +40,14 @@ InstallResult placeDownload(const std::filesystem::path& downloaded, const Repla
   const std::filesystem::path newProgram = folder / pathFromUtf8(files.downloadFile);
   const std::filesystem::path script = folder / pathFromUtf8(files.scriptFile);
   std::error_code error;
-  std::filesystem::rename(downloaded, newProgram, error);
+  // The storage layer's move: on Windows it names the failure as the system does (the
+  // library's own move says "Input/output error" for a missing or locked file).
+  if (const int code = file_system::replace(downloaded, newProgram); code != 0)
+    error = std::error_code(code, std::generic_category());
   if (!error && kind == ScriptKind::Shell) makeExecutable(newProgram, error);
   if (error) {
-    std::filesystem::remove(newProgram, error);
+    std::error_code ignored;
+    std::filesystem::remove(newProgram, ignored);
     return {{WriteError::Other, error.message()}, {}};
   }
   InstallResult result{writeTextAtomically(script, replacementScript(kind, files)), script};

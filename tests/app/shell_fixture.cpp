@@ -1,8 +1,6 @@
 // The program folder and program of a desktop test.
 #include "shell_fixture.h"
 
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <fstream>
 #include <random>
@@ -10,6 +8,7 @@
 #include "model/project.h"
 #include "model/text_codec.h"
 #include "storage/atomic_file.h"
+#include "test_platform.h"
 
 namespace jadvalon::testing {
 namespace {
@@ -80,7 +79,7 @@ void write(const std::filesystem::path& file, const std::vector<std::uint8_t>& b
 ProgramHome::ProgramHome(bool withLanguages) {
   std::random_device seed;
   root_ = std::filesystem::temp_directory_path() /
-          ("jadvalon-gui-" + std::to_string(getpid()) + "-" + std::to_string(seed()));
+          ("jadvalon-gui-" + std::to_string(processId()) + "-" + std::to_string(seed()));
   std::filesystem::create_directories(root_ / "temp");
   if (withLanguages) {
     std::filesystem::create_directories(root_ / "sozlash" / "til");

@@ -1,9 +1,6 @@
 // Work that must not be lost: the recovery copy written while a project holds unsaved changes
 // and offered after a crash, and the lock that tells a second copy of the program that a project
 // is open already.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QtTest>
 #include <ctime>
 
@@ -117,10 +114,10 @@ class UnsavedWorkTest : public QObject {
     commands.newProject();  // lets the file go
     QVERIFY(!std::filesystem::exists(ProjectLock::lockFileOf(file)));
 
-    // Another copy of the program (the parent of this test stands in for it) opens the file.
+    // Another copy of the program (a process that still runs stands in for it) opens the file.
     ProjectLock other;
     other.hold(file, 1800000000);
-    QVERIFY(ownedBy(ProjectLock::lockFileOf(file), static_cast<long>(getppid())));
+    QVERIFY(ownedBy(ProjectLock::lockFileOf(file), runningProcess()));
     shell.dialogs.clickNext("Btyuq");
     QVERIFY(!commands.openChosen(q(file.string())));
     QCOMPARE(static_cast<int>(shell.dialogs.seen.size()), 1);

@@ -14,6 +14,7 @@
 #include "i18n/lines.h"
 #include "shell_fixture.h"
 #include "storage/file_bytes.h"
+#include "update/update_installer.h"
 
 using namespace jadvalon;
 using namespace jadvalon::testing;
@@ -226,20 +227,29 @@ class UpdateCheckTest : public QObject {
 
     const Run run = check(*shell_, server);
 
-    QCOMPARE(run.outcome, UpdateCheck::Outcome::Restarting);
+    QVERIFY2(
+        run.outcome == UpdateCheck::Outcome::Restarting,
+        qPrintable(shell_->dialogs.seen.empty() ? QString() : shell_->dialogs.seen.back().text));
     QCOMPARE(run.settleQuestions, 1);
     const auto root = shell_->home.root();
-    QCOMPARE(run.restarts, std::vector<std::filesystem::path>{root / "update.sh"});
+    // update.sh here, update.bat on Windows.
+    const std::string scriptName = update::replacementFilesFor(root / "jadvalon").scriptFile;
+    QCOMPARE(run.restarts, std::vector<std::filesystem::path>{root / scriptName});
     QCOMPARE(QByteArray::fromStdString(readFileBytes(root / "0jadvalon").bytes.value_or("")),
              programBytes());
-    const auto scriptPerms = std::filesystem::status(root / "update.sh").permissions();
-    QVERIFY((scriptPerms & std::filesystem::perms::owner_exec) != std::filesystem::perms::none);
-    const auto programPerms = std::filesystem::status(root / "0jadvalon").permissions();
-    QVERIFY((programPerms & std::filesystem::perms::owner_exec) != std::filesystem::perms::none);
-    const std::string script = readFileBytes(root / "update.sh").bytes.value_or("");
-    QVERIFY(script.find("mv -f '0jadvalon' 'jadvalon'") != std::string::npos);
+    if (update::nativeScriptKind() == update::ScriptKind::Shell) {
+      const auto scriptPerms = std::filesystem::status(root / scriptName).permissions();
+      QVERIFY((scriptPerms & std::filesystem::perms::owner_exec) != std::filesystem::perms::none);
+      const auto programPerms = std::filesystem::status(root / "0jadvalon").permissions();
+      QVERIFY((programPerms & std::filesystem::perms::owner_exec) != std::filesystem::perms::none);
+    }
+    const std::string script = readFileBytes(root / scriptName).bytes.value_or("");
+    const char* swap = update::nativeScriptKind() == update::ScriptKind::Shell
+                           ? "mv -f '0jadvalon' 'jadvalon'"
+                           : "rename \"0jadvalon\" \"jadvalon\"";
+    QVERIFY(script.find(swap) != std::string::npos);
     auto names = before_;
-    names.insert({"0jadvalon", "update.sh"});
+    names.insert({"0jadvalon", scriptName});
     QCOMPARE(namesIn(root), names);
     QCOMPARE(server.requested, (QList<QByteArray>{"/version.pxp", "/update/new"}));
   }

@@ -2,6 +2,7 @@
 // chosen folder and saying how many lessons went in and which were left out, and the refusals
 // that write nothing and keep the dialog open.
 #include <QDateEdit>
+#include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -9,6 +10,7 @@
 
 #include "board/calendar_export_panel.h"
 #include "i18n/lines.h"
+#include "i18n/qt/path_text.h"
 #include "print_desk_home.h"
 
 namespace jadvalon::testing {
@@ -81,12 +83,14 @@ class CalendarExportTest : public QObject {
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     QVERIFY(text.find("EXDATE:20261102T080000\r\n") != std::string::npos);
     const std::string message = s.lastMessage();
-    QVERIFY2(message.rfind("2 lessons, 3 files, " + s.out.string(), 0) == 0, message.c_str());
+    // The folder as the user reads it: with the system's separators.
+    const std::string shown = QDir::toNativeSeparators(qStringFromPath(s.out)).toStdString();
+    QVERIFY2(message.rfind("2 lessons, 3 files, " + shown, 0) == 0, message.c_str());
     QVERIFY2(message.find("line 449\n7-V — ") != std::string::npos, message.c_str());
     QVERIFY2(message.find("3: 7-V, Matematika, Karimova") != std::string::npos, message.c_str());
     QCOMPARE(s.t.prompter.severities.back(), Severity::Warning);
     QCOMPARE(s.opened.size(), std::size_t(1));
-    QCOMPARE(s.opened[0].toLocalFile().toStdString(), s.out.string());
+    QCOMPARE(pathFromQString(s.opened[0].toLocalFile()), s.out);
   }
 
   void refusalsWriteNothingAndKeepTheDialogOpen() {

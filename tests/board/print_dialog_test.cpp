@@ -22,6 +22,7 @@
 #include "board/page_preview.h"
 #include "i18n/lines.h"
 #include "i18n/qt/icon_set.h"
+#include "i18n/qt/path_text.h"
 #include "model/test_support.h"
 #include "print_desk_home.h"
 #include "storage/program_folder.h"
@@ -252,7 +253,7 @@ class PrintDialogTest : public QObject {
       std::sort(written.begin(), written.end());
       QCOMPARE(s.tempFiles(), written);
       QCOMPARE(s.opened.size(), std::size_t(1));
-      QCOMPARE(s.opened[0].toLocalFile().toStdString(), (s.folder.temp() / c.file).string());
+      QCOMPARE(pathFromQString(s.opened[0].toLocalFile()), s.folder.temp() / c.file);
       std::ifstream in(s.folder.temp() / c.file, std::ios::binary);
       std::string head(5, '\0');
       in.read(head.data(), 5);

@@ -206,6 +206,8 @@ TEST_F(ReportCli, WritesPdfWithOnePagePerClassItsNameTheTitleAndTheYear) {
       report({"--kind", "classes", "--layout", "separate", "--times", "--second", "--third",
               "--approval", "--valid-from", "02.09.2026", "--format", "pdf", "-o", out.string()});
   ASSERT_EQ(run.status, 0) << run.err;
+  if (!testing::kBuildMachineTools)
+    GTEST_SKIP() << "written; the reader of PDF files is the build machine's";
   const std::string quoted = testing::shellQuote(out.string());
   EXPECT_NE(popplerOutput("pdfinfo " + quoted).find("Pages:           3\n"), std::string::npos);
   const char* classes[] = {"5-A sinfining", "6-B sinfining", "7-V sinfining"};
@@ -227,6 +229,8 @@ TEST_F(ReportCli, PdfOnA3LandscapeWhenAsked) {
   const auto run = report({"--kind", "rooms", "--format", "pdf", "--paper", "a3", "--orientation",
                            "landscape", "-o", out.string()});
   ASSERT_EQ(run.status, 0) << run.err;
+  if (!testing::kBuildMachineTools)
+    GTEST_SKIP() << "written; the reader of PDF files is the build machine's";
   EXPECT_NE(popplerOutput("pdfinfo " + testing::shellQuote(out.string())).find("(A3)"),
             std::string::npos);
 }
@@ -267,6 +271,7 @@ std::map<std::string, std::vector<std::string>> parsedCalendar(const std::filesy
 }
 
 TEST_F(ReportCli, ClassCalendarsReadBackWithACalendarParser) {
+  if (!testing::kBuildMachineTools) GTEST_SKIP() << "the calendar parser is the build machine's";
   TLoyiha& image = school.project().edit();
   storeText(image.header.academicYear, "2026-2027");
   // A Cyrillic name of 49 letters, ninety-odd octets, with every character that needs escaping.
@@ -337,6 +342,7 @@ TEST_F(ReportCli, ClassCalendarsReadBackWithACalendarParser) {
 }
 
 TEST_F(ReportCli, OneTeachersCalendarGoesToTheNamedFileAndUntimedLessonsAreSaid) {
+  if (!testing::kBuildMachineTools) GTEST_SKIP() << "the calendar parser is the build machine's";
   storeText(school.project().edit().header.periodTimes[1], "");
   testing::writeBytes(dir / "school.nol", encodeImage(school.project().image(), StoredForm::Plain));
   const auto out = dir / "rahimov.ics";
