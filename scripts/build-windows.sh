@@ -257,7 +257,8 @@ stage_package() {
     "$stage/translations/"
   printf '[Paths]\nPrefix = .\nPlugins = plugins\nTranslations = translations\n' >"$stage/qt.conf"
   # Without the symbols for debuggers: a fifth of the size.
-  find "$stage" \( -iname '*.exe' -o -iname '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+  find "$stage" \( -iname '*.exe' -o -iname '*.dll' \) \
+    -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
   check_imports "$stage"
 }
 
@@ -299,6 +300,7 @@ package() {
 install_packages
 build_libraries
 native_build
+# A failing test program is said and the rest still runs; the script fails at the end.
 failed=0
 if [ $gui -eq 0 ]; then
   build_project "$root/build/win-core" -DJADVALON_BUILD_GUI=OFF -DJADVALON_BUILD_TESTS=ON
