@@ -102,7 +102,7 @@ build_libraries() {
 build_qt() {
   [ -e "$deps/qt.done" ] && return
   unpack_source qt6-base
-  step "qtbase (about 1,100 compiles; build/win-deps/qt-build.log)"
+  step "qtbase (about 1,300 compiles; build/win-deps/qt-build.log)"
   # Debian's own Qt 6 provides moc, rcc and uic; the rest of Qt's third-party code is bundled.
   # Debian's source package leaves out the pen-tablet header the Windows platform plugin needs,
   # and the program reads no tablet events: tablet support is off.
