@@ -168,7 +168,11 @@ wine_qt_environment() {
 run_tests() {
   local build=$1 failed=0 program name
   step "tests under Wine"
-  wineboot -i >/dev/null 2>&1 || true
+  # The Wine prefix is made or brought up to date first, and the tests start once Wine has
+  # settled: a test started while a new prefix was still being set up saw cmd.exe fail to find
+  # a program.
+  wineboot -u >/dev/null 2>&1 || true
+  wineserver -w
   for program in "$build"/bin/*_tests.exe "$build"/bin/*_test.exe "$build"/bin/fuzz_*.exe; do
     [ -e "$program" ] || continue
     name=$(basename "$program" .exe)

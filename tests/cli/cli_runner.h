@@ -1,7 +1,12 @@
 // Runs jadvalon-cli as a user would and captures what it prints and its exit status.
 #pragma once
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX  // std::min and std::max in the tests, not the macros
+#endif
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #endif
 
@@ -29,13 +34,23 @@ inline std::string shellQuote(const std::string& s) {
   return q + "'";
 }
 
+#ifdef _WIN32
+// jadvalon-cli beside the running test program, by its full Windows name. The build's path is
+// one of the build machine, which cmd.exe would take relative to whatever drive is current.
+inline std::wstring cliProgram() {
+  std::wstring name(32768, L'\0');
+  name.resize(GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size())));
+  return (std::filesystem::path(name).parent_path() / L"jadvalon-cli.exe").wstring();
+}
+#endif
+
 // `errFile` receives stderr; the command line is built with every argument (UTF-8) quoted.
 inline CliRun runCli(const std::vector<std::string>& args, const std::filesystem::path& errFile) {
   CliRun run;
 #ifdef _WIN32
   // cmd.exe runs the line; the whole line is quoted once more, as cmd strips the outer quotes.
   auto quote = [](const std::wstring& s) { return L"\"" + s + L"\""; };
-  std::wstring command = quote(pathFromUtf8(JADVALON_CLI_PATH).wstring());
+  std::wstring command = quote(cliProgram());
   for (const auto& a : args) command += L" " + quote(pathFromUtf8(a).wstring());
   command = L"\"" + command + L" 2>" + quote(errFile.wstring()) + L" <NUL\"";
   FILE* pipe = _wpopen(command.c_str(), L"rb");
