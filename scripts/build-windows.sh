@@ -164,15 +164,18 @@ wine_qt_environment() {
     "$qt/translations/"
 }
 
+# Makes the Wine prefix or brings it up to date, and waits until Wine has settled: a test
+# started while a new prefix was still being set up saw cmd.exe fail to find a program.
+wine_prefix() {
+  wineboot -u >/dev/null 2>&1 || true
+  wineserver -w
+}
+
 # Every test program once under Wine: one start per program, not per case.
 run_tests() {
   local build=$1 failed=0 program name
   step "tests under Wine"
-  # The Wine prefix is made or brought up to date first, and the tests start once Wine has
-  # settled: a test started while a new prefix was still being set up saw cmd.exe fail to find
-  # a program.
-  wineboot -u >/dev/null 2>&1 || true
-  wineserver -w
+  wine_prefix
   for program in "$build"/bin/*_tests.exe "$build"/bin/*_test.exe "$build"/bin/fuzz_*.exe; do
     [ -e "$program" ] || continue
     name=$(basename "$program" .exe)
@@ -272,6 +275,7 @@ stage_package() {
 check_imports() {
   local stage=$1 file dll missing=0
   local system32="$WINEPREFIX/drive_c/windows/system32"
+  [ -d "$system32" ] || wine_prefix
   while IFS= read -r -d '' file; do
     while read -r dll; do
       [ -n "$(find "$stage" -maxdepth 1 -iname "$dll" -print -quit)" ] && continue
