@@ -276,16 +276,21 @@ check_imports() {
   local stage=$1 file dll missing=0
   local system32="$WINEPREFIX/drive_c/windows/system32"
   [ -d "$system32" ] || wine_prefix
+  # The names each place holds, lower-cased, read once.
+  local -A packaged=() windows=() compiler=()
+  lowered_names() { find "$@" -type f -printf '%f\n' | tr '[:upper:]' '[:lower:]'; }
+  for dll in $(lowered_names "$stage" -maxdepth 1); do packaged[$dll]=1; done
+  for dll in $(lowered_names "$system32" -maxdepth 1); do windows[$dll]=1; done
+  for dll in $(lowered_names /usr/x86_64-w64-mingw32 /usr/lib/gcc/x86_64-w64-mingw32); do
+    compiler[$dll]=1
+  done
   while IFS= read -r -d '' file; do
     while read -r dll; do
-      [ -n "$(find "$stage" -maxdepth 1 -iname "$dll" -print -quit)" ] && continue
+      dll=${dll,,}
+      [ -n "${packaged[$dll]:-}" ] && continue
       # API sets: names the loader of Windows 8 and later maps to its own libraries.
-      [[ ${dll,,} == api-ms-win-* || ${dll,,} == ext-ms-win-* ]] && continue
-      if [ -z "$(find /usr/x86_64-w64-mingw32 /usr/lib/gcc/x86_64-w64-mingw32 -iname "$dll" \
-                   -print -quit)" ] &&
-         [ -n "$(find "$system32" -maxdepth 1 -iname "$dll" -print -quit)" ]; then
-        continue
-      fi
+      [[ $dll == api-ms-win-* || $dll == ext-ms-win-* ]] && continue
+      [ -z "${compiler[$dll]:-}" ] && [ -n "${windows[$dll]:-}" ] && continue
       echo "  ${file#"$stage"/} needs $dll, which is not in the package" >&2
       missing=1
     done < <(x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p')
