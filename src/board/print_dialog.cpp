@@ -353,10 +353,8 @@ void PrintDialog::accept() {
 }
 
 bool PrintDialog::exportReport() {
-  const DocumentKind chosen = rbword->isChecked()    ? DocumentKind::Word
-                              : rbexcel->isChecked() ? DocumentKind::Excel
-                                                     : DocumentKind::Pdf;
-  return exportAndOpenReport(desk_, project_.prompter(), texts_, report_, chosen, pageSetup());
+  return exportAndOpenReport(desk_, project_.prompter(), texts_, report_,
+                             chosenDocument(*rbword, *rbexcel), pageSetup());
 }
 
 void PrintDialog::openInBrowser() {

@@ -1,5 +1,6 @@
 #include "board/report_export.h"
 
+#include <QRadioButton>
 #include <QUrl>
 
 #include "app/ui_texts.h"
@@ -64,6 +65,12 @@ bool openReportInBrowser(const PrintDesk& desk, Prompter& prompter, const UiText
   }
   open(desk, prompter, texts, files.previewFile());
   return true;
+}
+
+DocumentKind chosenDocument(const QRadioButton& word, const QRadioButton& excel) {
+  return word.isChecked()    ? DocumentKind::Word
+         : excel.isChecked() ? DocumentKind::Excel
+                             : DocumentKind::Pdf;
 }
 
 }  // namespace jadvalon

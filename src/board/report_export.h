@@ -8,6 +8,8 @@
 #include "pages/page_setup.h"
 #include "reports/report_model.h"
 
+class QRadioButton;
+
 namespace jadvalon {
 
 class Prompter;
@@ -15,6 +17,9 @@ class UiTexts;
 
 // The documents a report is exported as.
 enum class DocumentKind { Word, Excel, Pdf };
+
+// The document an export group's radio buttons choose: Word, Excel, or else PDF.
+DocumentKind chosenDocument(const QRadioButton& word, const QRadioButton& excel);
 
 // True when the document was written (opened or not).
 bool exportAndOpenReport(const PrintDesk& desk, Prompter& prompter, const UiTexts& texts,

@@ -109,10 +109,8 @@ void ReportPrintDialog::rebuild() {
 }
 
 void ReportPrintDialog::accept() {
-  const DocumentKind chosen = rbword->isChecked()    ? DocumentKind::Word
-                              : rbexcel->isChecked() ? DocumentKind::Excel
-                                                     : DocumentKind::Pdf;
-  if (exportAndOpenReport(desk_, prompter_, texts_, report_, chosen, pageSetup()))
+  if (exportAndOpenReport(desk_, prompter_, texts_, report_, chosenDocument(*rbword, *rbexcel),
+                          pageSetup()))
     QDialog::accept();
 }
 
